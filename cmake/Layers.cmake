@@ -1,0 +1,40 @@
+# Sources are found by glob, so adding a file edits no list.
+
+set(COMMON_HEADERS
+  <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+  <set> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <vector>
+  <fmt/format.h> <glm/glm.hpp>)
+
+function(find_sources result except)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+  if(except)
+    list(FILTER sources EXCLUDE REGEX "${except}")
+  endif()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A layer is an OBJECT library, so that components which only register themselves survive linking.
+function(add_layer name)
+  cmake_parse_arguments(ARG "" "EXCEPT" "" ${ARGN})
+  find_sources(sources "${ARG_EXCEPT}" ${ARG_UNPARSED_ARGUMENTS})
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PUBLIC libraries)
+  target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
+  set(LAYERS ${LAYERS} ${name} PARENT_SCOPE)
+endfunction()
+
+# A program is its own sources on top of every layer.
+function(add_program name)
+  cmake_parse_arguments(ARG "" "EXCEPT" "LIBRARIES;PRECOMPILE" ${ARGN})
+  find_sources(sources "${ARG_EXCEPT}" ${ARG_UNPARSED_ARGUMENTS})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${LAYERS} libraries ${ARG_LIBRARIES})
+  target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS} ${ARG_PRECOMPILE})
+endfunction()
