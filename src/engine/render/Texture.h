@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Pixels in rows from the top, four bytes each (red, green, blue, alpha).
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// Throws when the bytes are not a picture.
+    static Bitmap FromPng(std::string_view png);
+    void SavePng(const std::string& path) const;
+    void PremultiplyAlpha();
+};
+
+/// A page of pixels that quads are cut from. It holds none itself: the graphics device asks for them when the page
+/// is first drawn, so a game that runs without a window never decodes a picture.
+class Texture {
+public:
+    /// No page is wider or higher than this.
+    static constexpr int k_MaxSize = 2048;
+
+    Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    /// The whole page, with premultiplied alpha.
+    virtual Bitmap ReadPixels() const = 0;
+
+    /// For a page that is still being painted: the full rows that changed since the last call or ReadPixels.
+    struct ChangedRows {
+        int top = 0;
+        Bitmap rows;
+    };
+    virtual ChangedRows TakeChangedRows() const { return {}; }
+
+    /// Unique for the whole run, unlike the address.
+    std::uint64_t id() const { return m_Id; }
+
+private:
+    std::uint64_t m_Id;
+};
