@@ -1,0 +1,46 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "game/core/NumberSet.h"
+
+/// A number with group separators and a fixed count of decimals, halves rounded away from zero: "1,234.5".
+std::string FormatNumber(double value, int decimals = 0);
+std::string FormatNumber(int64_t value);
+inline std::string FormatNumber(int value) {
+    return FormatNumber(int64_t{value});
+}
+/// A float counts for its seven real digits only, so 1.15f is "1.2" with one decimal.
+std::string FormatNumber(float value, int decimals = 0);
+
+/// One value for a placeholder of Format.
+class FormatArgument {
+public:
+    FormatArgument(std::string text) : m_Value(std::move(text)) {}
+    FormatArgument(std::string_view text) : m_Value(std::string(text)) {}
+    FormatArgument(const char* text) : m_Value(std::string(text)) {}
+    FormatArgument(NumberSet amount) : m_Value(amount.ToString()) {}
+    FormatArgument(std::integral auto number) : m_Value(static_cast<int64_t>(number)) {}
+    FormatArgument(float number);
+    FormatArgument(double number) : m_Value(number) {}
+
+    /// The style is what follows the colon in a placeholder.
+    std::string ToString(std::string_view style) const;
+
+private:
+    std::variant<std::string, int64_t, double> m_Value;
+};
+
+std::string FormatWith(std::string_view format, std::initializer_list<FormatArgument> arguments);
+
+/// Fills the numbered placeholders of a translated text: {0}, {1:N0} (grouped, N1 with a decimal), {0:F1} (not grouped)
+/// and {0:00} (padded). A placeholder without an argument stays as written, so a bad translation cannot end the game.
+template <class... Arguments>
+std::string Format(std::string_view format, const Arguments&... arguments) {
+    return FormatWith(format, {FormatArgument(arguments)...});
+}
