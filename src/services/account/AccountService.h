@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "services/Presenter.h"
+
+/// How a request to the account service ended; code 0 is success.
+struct AccountResult {
+    int code = 0;
+    std::string text;
+};
+
+/// Who is signed in.
+struct AccountUser {
+    std::string publicCode;  ///< Shown to the player.
+    std::string serialNumber;
+};
+
+/// The player's account, and the screens that belong to it: banners, the support page and web pages.
+class AccountService {
+public:
+    using Callback = std::function<void(AccountResult)>;
+
+    /// Login types.
+    static constexpr int k_ProviderLogin = 103;
+    static constexpr int k_GuestLogin = 9999;
+    /// Result codes.
+    static constexpr int k_NotSignedIn = 10003;
+    static constexpr int k_NoSuchProvider = 10006;
+
+    virtual ~AccountService() = default;
+
+    /// Succeeds when a user is signed in already.
+    virtual void Enter(Callback onDone) = 0;
+    virtual void Login(int loginType, Callback onDone) = 0;
+    virtual void GetUser(std::function<void(AccountResult, AccountUser)> onDone) = 0;
+    virtual void Logout(Callback onDone) = 0;
+    /// Whether a result code means that only a new login helps.
+    virtual bool NeedsLogin(int code) const { return code == k_NotSignedIn; }
+
+    /// Each of these answers once, when its screen has closed or could not open.
+    virtual void ShowBanner(int group, Callback onClosed) = 0;
+    virtual void ShowEndingBanner(std::function<void(bool wantsToQuit)> onClosed) = 0;
+    virtual void ShowSupport(const Presenter::Details& details, Callback onClosed) = 0;
+    virtual void ShowWebPage(const std::string& title, const std::string& url, Callback onClosed) = 0;
+};

@@ -1,0 +1,79 @@
+#include "services/account/GuestAccount.h"
+
+#include <fmt/format.h>
+
+#include "services/Services.h"
+#include "services/support/Digest.h"
+#include "services/support/Files.h"
+
+namespace {
+
+/// A file of its own, because a new game empties the preference store and the account outlasts that.
+constexpr const char* k_GuestFile = "guest-account";
+
+/// "3F2A-91C0-77DE": short enough to read out to somebody.
+std::string PublicCodeOf(const std::string& guestId) {
+    const std::string digest = Digest::Sha256(guestId);
+    const std::vector<unsigned char> bytes(digest.begin(), digest.end());
+    return fmt::format("{:02X}{:02X}-{:02X}{:02X}-{:02X}{:02X}", bytes[0], bytes[1], bytes[2], bytes[3], bytes[4],
+                       bytes[5]);
+}
+
+}  // namespace
+
+GuestAccount::GuestAccount(Services& services)
+    : m_Services(services), m_GuestId(Files::Read(services.dataFolder / k_GuestFile).value_or("")) {}
+
+void GuestAccount::Enter(Callback onDone) {
+    m_Replies.Post(std::move(onDone), SignInState());
+}
+
+void GuestAccount::Login(int loginType, Callback onDone) {
+    if (loginType != k_GuestLogin) {
+        m_Replies.Post(std::move(onDone), AccountResult{k_NoSuchProvider, "Only guests can sign in."});
+        return;
+    }
+    if (m_GuestId.empty()) {
+        m_GuestId = "guest";
+        // If this fails the guest still plays, under a code that lasts for this run.
+        Files::Replace(m_Services.dataFolder / k_GuestFile, m_GuestId, Files::Durability::Buffered);
+    }
+    m_Replies.Post(std::move(onDone), AccountResult{});
+}
+
+void GuestAccount::GetUser(std::function<void(AccountResult, AccountUser)> onDone) {
+    m_Replies.Post(std::move(onDone), SignInState(),
+                   m_GuestId.empty() ? AccountUser{} : AccountUser{PublicCodeOf(m_GuestId), m_GuestId});
+}
+
+void GuestAccount::Logout(Callback onDone) {
+    m_GuestId.clear();
+    std::error_code ignored;
+    std::filesystem::remove(m_Services.dataFolder / k_GuestFile, ignored);
+    m_Replies.Post(std::move(onDone), AccountResult{});
+}
+
+void GuestAccount::ShowBanner(int, Callback onClosed) {
+    m_Replies.Post(std::move(onClosed), AccountResult{});
+}
+
+void GuestAccount::ShowEndingBanner(std::function<void(bool)> onClosed) {
+    m_Replies.Post(std::move(onClosed), false);
+}
+
+void GuestAccount::ShowSupport(const Presenter::Details& details, Callback onClosed) {
+    m_Services.presenter->ShowSupport(details, SucceedLater(std::move(onClosed)));
+}
+
+void GuestAccount::ShowWebPage(const std::string& title, const std::string& url, Callback onClosed) {
+    m_Services.presenter->ShowWebPage(title, url, SucceedLater(std::move(onClosed)));
+}
+
+AccountResult GuestAccount::SignInState() const {
+    if (m_GuestId.empty()) return {k_NotSignedIn, "Nobody is signed in."};
+    return {};
+}
+
+std::function<void()> GuestAccount::SucceedLater(Callback callback) {
+    return [this, callback = std::move(callback)] { m_Replies.Post(callback, AccountResult{}); };
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/account/AccountService.h"
+#include "services/support/Replies.h"
+
+class Services;
+
+/// An account that exists on this device only. It has no banners, and its pages are shown inside the game.
+class GuestAccount : public AccountService {
+public:
+    explicit GuestAccount(Services& services);
+
+    void Enter(Callback onDone) override;
+    void Login(int loginType, Callback onDone) override;
+    void GetUser(std::function<void(AccountResult, AccountUser)> onDone) override;
+    void Logout(Callback onDone) override;
+
+    void ShowBanner(int group, Callback onClosed) override;
+    void ShowEndingBanner(std::function<void(bool wantsToQuit)> onClosed) override;
+    void ShowSupport(const Presenter::Details& details, Callback onClosed) override;
+    void ShowWebPage(const std::string& title, const std::string& url, Callback onClosed) override;
+
+private:
+    AccountResult SignInState() const;
+    std::function<void()> SucceedLater(Callback callback);
+
+    Services& m_Services;
+    std::string m_GuestId;
+    Replies m_Replies;
+};

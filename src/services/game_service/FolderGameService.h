@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "services/game_service/GameService.h"
+#include "services/support/Replies.h"
+
+/// Keeps saved games and best scores as files in one folder, which may be synced between devices.
+/// Signing in always succeeds, and the last write wins.
+class FolderGameService : public GameService {
+public:
+    explicit FolderGameService(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
+
+    bool isSignedIn() const override { return m_IsSignedIn; }
+    void ManagedSignIn(std::function<void()> onSkipped) override;
+
+    void OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string)> onDone) override;
+    void ReadSavedGame(const SavedGame& game, std::function<void(std::string, std::string)> onDone) override;
+    void WriteSavedGame(const SavedGame& game, const std::string& bytes,
+                        std::function<void(SavedGame, std::string)> onDone) override;
+
+    void ReportScore(const std::string& leaderboard, long long score, std::function<void(bool)> onDone) override;
+
+private:
+    std::filesystem::path FileOf(const SavedGame& game) const { return m_Folder / (game.name + ".save"); }
+
+    std::filesystem::path m_Folder;
+    bool m_IsSignedIn = false;
+    Replies m_Replies;
+};

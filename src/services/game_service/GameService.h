@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// A saved game that was asked for by name.
+struct SavedGame {
+    std::string name;
+    bool isOpen = false;
+};
+
+/// The player's sign-in, saved games and leaderboards. In every answer an empty error text means success.
+class GameService {
+public:
+    virtual ~GameService() = default;
+
+    virtual bool isSignedIn() const = 0;
+    /// Ends in exactly one of `onSignInSucceeded`, `onSignInFailed` and `onSkipped` (the service has stopped asking).
+    virtual void ManagedSignIn(std::function<void()> onSkipped) = 0;
+
+    /// Conflicts between devices are resolved without asking.
+    virtual void OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string error)> onDone) = 0;
+    /// A saved game that was never written reads as empty.
+    virtual void ReadSavedGame(const SavedGame& game,
+                               std::function<void(std::string bytes, std::string error)> onDone) = 0;
+    virtual void WriteSavedGame(const SavedGame& game, const std::string& bytes,
+                                std::function<void(SavedGame, std::string error)> onDone) = 0;
+
+    /// `onDone` may be empty.
+    virtual void ReportScore(const std::string& leaderboard, long long score, std::function<void(bool)> onDone) = 0;
+};

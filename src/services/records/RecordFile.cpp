@@ -1,0 +1,52 @@
+#include "services/records/RecordFile.h"
+
+#include <date/date.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "services/support/Files.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+RecordFile::RecordFile(std::filesystem::path file, std::uintmax_t maxBytes)
+    : m_File(std::move(file)), m_MaxBytes(maxBytes) {
+    Open();
+}
+
+void RecordFile::Write(std::string_view channel, std::string_view name, std::string_view json) {
+    const std::string time =
+        date::format("%FT%TZ", std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+    const std::string line = fmt::format(R"({{"time":"{}","channel":{},"name":{},"data":{}}})"
+                                         "\n",
+                                         time, Quoted(channel), Quoted(name), json);
+    if (line.size() > m_MaxBytes) return;
+    if (m_Size + line.size() > m_MaxBytes) KeepNewest(std::min(m_MaxBytes / 2, m_MaxBytes - line.size()));
+    if (m_Size + line.size() > m_MaxBytes) return;
+    m_Stream << line << std::flush;
+    m_Size += line.size();
+}
+
+void RecordFile::Open() {
+    std::error_code error;
+    std::filesystem::create_directories(m_File.parent_path(), error);
+    m_Stream = std::ofstream(m_File, std::ios::app | std::ios::binary);
+    if (!m_Stream) fmt::print(stderr, "Records cannot be written to {}.\n", m_File.string());
+    const std::uintmax_t size = std::filesystem::file_size(m_File, error);
+    m_Size = error ? 0 : size;
+}
+
+void RecordFile::KeepNewest(std::uintmax_t maxBytes) {
+    std::string lines = Files::Read(m_File).value_or("");
+    if (lines.size() > maxBytes) {
+        const auto lastDropped = lines.find('\n', lines.size() - maxBytes - 1);
+        lines.erase(0, lastDropped == std::string::npos ? lastDropped : lastDropped + 1);
+    }
+    Files::Replace(m_File, lines, Files::Durability::Buffered);
+    Open();
+}
