@@ -42,5 +42,5 @@ def _sprite(source, name, root, cache):
     if min(left, top, right, bottom) < 0 or left + right > view.width or top + bottom > view.height:
         raise ContentError(source.path, root.line, f"the slices of {name} do not fit inside it")
     slices = tuple(border * view.density for border in (left, top, right, bottom))
-    blob, _ = svg.rasterize(source, root.line, root, view, cache)
-    return Picture(name, source.pack, source.path, root.line, blob, view.size, pivot, view.density, slices)
+    blob, _, opaque = svg.rasterize(source, root.line, root, view, cache)
+    return Picture(name, source.pack, source.path, root.line, blob, view.size, pivot, view.density, slices, opaque)

@@ -77,7 +77,7 @@ def build_page(name, placed, cache):
     first = placed[0][0]
     assets = [Asset("atlas", name, first.pack, first.source, entry=f"atlases/{name}.png", blob=blob)]
     for picture, x, y in placed:
-        measures = (x, y, *picture.size, *picture.pivot, picture.density, *picture.slices)
+        measures = (x, y, *picture.size, *picture.pivot, picture.density, *picture.slices, picture.opaque)
         details = " ".join([name, *map(short_number, measures)])
         assets.append(Asset("sprite", picture.name, picture.pack, picture.source, picture.line, details=details))
     return assets

@@ -12,10 +12,13 @@ from pathlib import Path
 
 import art
 import atlas
+import effects
 import generators
 import markup
+import music
 import packs
-from cache import TOOL_FOLDER, Cache, code_digest, digest, write_if_changed
+import voices
+from cache import TOOL_FOLDER, Cache, digest, write_if_changed
 from model import BUILT_IN, ContentError, Picture, Source
 
 SOURCE_FOLDERS = ("content", "tests/content")
@@ -64,23 +67,29 @@ def _build_source(source, context):
         return art.build(source, context)
     if source.suffix == ".xml":
         return markup.build(source, context)
+    if source.suffix == ".toml" and "/sound/" in source.path:
+        return effects.build(source, context)
+    if source.suffix == ".abc":
+        return music.build(source, context)
     if source.suffix == ".txt":
         return [packs.text_asset(source.stem, source.text, source.pack, source.path, context.cache)]
     return []
 
 
-def _build_sheets(sources, context):
+def _build_sheets_and_voices(context):
     if not (TOOL_FOLDER / "sheets.py").exists():
         return []
     import sheets
 
     try:
         built = sheets.build_sheets(context.root / "content")
-    except Exception as fault:
+    except ContentError as fault:
         context.faults.append(str(fault).replace(f"{context.root}/", ""))
         return []
-    return [packs.text_asset(name, text, BUILT_IN if name in BUILT_IN_SHEETS else "gamedata", f"content/tables/{name}",
-                             context.cache) for name, text in built.items()]
+    texts = [packs.text_asset(name, text, BUILT_IN if name in BUILT_IN_SHEETS else "gamedata", f"content/tables/{name}",
+                              context.cache) for name, text in built.items()]
+    pages = voices.pages(built)
+    return texts + voices.key_lists(pages, context.cache) + context.gather(voices.build, pages)
 
 
 def _without_duplicates(items, faults):
@@ -115,7 +124,7 @@ def _build(sources, context):
     generated = context.gather(generators.expand, filter(generators.is_generator, sources))
     _keep_for_reading(generated, context.output / "generated")
     items = context.gather(_build_source, sources + generated)
-    items += context.gather(_build_sheets, [sources])
+    items += _build_sheets_and_voices(context)
     items += packs.embedded_lists(items, context.cache)
     items = _without_duplicates(items, context.faults)
     pictures = [item for item in items if isinstance(item, Picture)]

@@ -72,7 +72,13 @@ class Picture:
     pivot: tuple
     density: float
     slices: tuple = (0, 0, 0, 0)
+    opaque: bool = False
     kind = "sprite"
+
+
+def sound_asset(name, pack, source, line, extension, blob, seconds):
+    """The index carries a sound's length, so that a game without a sound device never decodes one."""
+    return Asset("sound", name, pack, source, line, f"sounds/{name}.{extension}", blob, short_number(seconds))
 
 
 def short_number(value):

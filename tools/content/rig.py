@@ -91,7 +91,7 @@ def _only(path):
 
 
 def _picture(source, rig_name, part, view, cache):
-    blob, box = svg.rasterize(source, part.group.line, _only(part.path), view, cache, trim=True)
+    blob, box, _ = svg.rasterize(source, part.group.line, _only(part.path), view, cache, trim=True)
     if not box:
         return None
     left, top, right, bottom = box

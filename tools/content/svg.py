@@ -40,7 +40,7 @@ class View:
 
 
 def rasterize(source, line, root, view, cache, trim=False):
-    """Draws `root`. Returns the PNG's blob and the box it covers in the view; no box if trimming left nothing."""
+    """Draws `root`. Returns the PNG's blob, its box in the view (none if trimmed to nothing), and if it is opaque."""
     frame = {"width": str(view.size[0]), "height": str(view.size[1]), "preserveAspectRatio": "none"}
     document = xml_tree.to_bytes(xml_tree.element("svg", NAMESPACES | root.attrib | frame, root))
 
@@ -52,7 +52,7 @@ def rasterize(source, line, root, view, cache, trim=False):
         box = _painted_box(image) if trim else (0, 0, *view.size)
         png = io.BytesIO()
         image.crop(box).save(png, "PNG", compress_level=1)
-        return cache.put_blob(png.getvalue()), box
+        return cache.put_blob(png.getvalue()), box, image.getextrema()[3][0] == 255
 
     return cache.memo((code_digest("svg", "rsvg"), document, trim), draw)
 

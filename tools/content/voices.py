@@ -1,0 +1,87 @@
+"""Speaks every page of every dialogue line in every language, as over a radio.
+
+Page N (from 0) of the text ID becomes the sound "ID/Language/N" in the bundle "dialog_language".
+"""
+
+import re
+from dataclasses import dataclass
+
+import packs
+import programs
+from cache import code_digest
+from model import BUILT_IN, sound_asset
+
+# In the order of the text sheet's columns: espeak-ng's voice, and its words a minute.
+LANGUAGES = {"English": ("en-us", 170), "Korean": ("ko", 175), "Japanese": ("ja", 180),
+             "Chinese": ("cmn-latn-pinyin", 185), "ChineseTraditional": ("cmn-latn-pinyin", 185),
+             "French": ("fr", 175), "Spanish": ("es", 180)}
+OPERATOR_TIMBRE = "f3"
+DIALOGUE_TEXT_COLUMN = 3
+PAGE_BREAK = "\\r"
+SOURCE = "content/tables/Dialogue"
+SPEECH_RATE = 22050
+
+
+@dataclass(frozen=True)
+class Page:
+    text_id: str
+    language: str
+    number: int
+    words: str
+
+
+def _rows(sheet):
+    return [line.split("\t") for line in sheet.splitlines()]
+
+
+def pages(sheets):
+    spoken = {row[DIALOGUE_TEXT_COLUMN] for row in _rows(sheets.get("Dialogue", "")) if len(row) > DIALOGUE_TEXT_COLUMN}
+    return [Page(row[0], language, number, words)
+            for row in _rows(sheets.get("Text", "")) if row[0] in spoken
+            for language, text in zip(LANGUAGES, row[1:])
+            for number, words in enumerate(filter(None, text.split(PAGE_BREAK)))]
+
+
+def key_lists(all_pages, cache):
+    """For each language, the built-in list of the text ids that are voiced."""
+
+    def keys(language):
+        return "".join(f"{key}\n" for key in sorted({page.text_id for page in all_pages if page.language == language}))
+
+    return [packs.text_asset(f"DialogueSound/DialogueKey_{language}", keys(language), BUILT_IN, SOURCE, cache)
+            for language in LANGUAGES]
+
+
+def build(page, context):
+    words = re.sub(r"<[^>]*>|\{[^}]*\}", "", page.words.replace("\\n", " "))
+    voice = LANGUAGES[page.language]
+    clip = context.cache.memo((code_digest("voices", "signals"), voice, words), lambda: _speak(words, *voice, context))
+    name = f"{page.text_id}/{page.language}/{page.number}"
+    return [sound_asset(name, f"dialog_{page.language.lower()}", SOURCE, 1, "ogg", *clip)]
+
+
+def _speak(words, voice, speed, context):
+    import numpy as np
+    import signals
+
+    text = words.encode()
+    if voice == "ja":  # The Japanese voice reads kana only.
+        text = programs.run(["kakasi", "-i", "utf8", "-o", "utf8", "-JH", "-s"], SOURCE, data=text)
+    command = ["espeak-ng", "-v", f"{voice}+{OPERATOR_TIMBRE}", "-s", speed, "-p", 55, "-z", "--stdin", "--stdout"]
+    speech = np.frombuffer(programs.run(command, SOURCE, data=text)[44:], "<i2").astype(float)
+    signal = signals.level_matched(_over_the_radio(speech), -1, SPEECH_RATE)
+    return context.cache.put_blob(signals.to_ogg(signal, 1, SOURCE, SPEECH_RATE)), len(signal) / SPEECH_RATE
+
+
+def _over_the_radio(speech):
+    """A narrow, slightly overdriven band with a little hiss, between a key-up chirp and a burst of squelch."""
+    import numpy as np
+    import signals
+
+    edge = SPEECH_RATE // 14
+    signal = np.tanh(2 * signals.normalized(np.pad(speech, 2 * edge)))
+    hiss = np.random.RandomState(1).standard_normal(len(signal))
+    signal += 0.012 * hiss
+    signal[:edge] += 0.15 * np.hanning(edge) * np.sin(2 * np.pi * 1500 / SPEECH_RATE * np.arange(edge))
+    signal[-edge:] += 0.12 * np.hanning(edge) * hiss[:edge]
+    return signals.filtered(signals.filtered(signal, "highpass", [350], SPEECH_RATE), "lowpass", [3600], SPEECH_RATE)
