@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// What the game asks about the machine it runs on. Tests and play scripts replace each answer.
+class Device {
+public:
+    struct Overrides {
+        std::optional<std::string> locale;
+        std::optional<std::string> id;
+        std::optional<std::uint64_t> freeBytes;
+    };
+
+    /// Such as "en_US" or "zh_TW".
+    static std::string Locale();
+    /// Stable for this machine, and of no use for recognising it elsewhere.
+    static std::string Id();
+    /// On the disk that holds the folder; the largest number when the system cannot tell.
+    static std::uint64_t FreeBytes(const std::filesystem::path& folder);
+
+    static Overrides& Override();
+};
