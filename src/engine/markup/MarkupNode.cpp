@@ -17,7 +17,8 @@ public:
         : m_Text(text), m_File(std::make_shared<std::string>(fileName)) {}
 
     MarkupNode At(std::ptrdiff_t offset) {
-        const size_t end = std::clamp(static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)), m_Counted, m_Text.size());
+        const size_t end =
+            std::clamp(static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)), m_Counted, m_Text.size());
         m_Line += static_cast<int>(std::ranges::count(m_Text.substr(m_Counted, end - m_Counted), '\n'));
         m_Counted = end;
         return {.file = m_File, .line = m_Line};

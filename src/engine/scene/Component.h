@@ -8,7 +8,8 @@
 
 /// A piece of behaviour on a scene object. Every derived class ends with a COMPONENT line (see Reflection.h).
 ///
-/// Markup has set its fields and bound its references before `OnCreated`; the constructor sees neither them nor the object.
+/// Markup has set its fields and bound its references before `OnCreated`; the constructor sees neither them nor the
+/// object.
 class Component : public Tracked {
 public:
     using Self = Component;

@@ -161,7 +161,9 @@ struct TypeBuilder {
     template <auto Member>
     void AddField(std::string_view name, bool isOptional) {
         using Value = std::remove_cvref_t<decltype(std::declval<T&>().*Member)>;
-        const auto address = [](void* owner) -> void* { return &(static_cast<T*>(static_cast<Root*>(owner))->*Member); };
+        const auto address = [](void* owner) -> void* {
+            return &(static_cast<T*>(static_cast<Root*>(owner))->*Member);
+        };
         type.fields.push_back({name, address, &FieldTraits<Value>::k_Type, isOptional});
     }
 
