@@ -6,17 +6,19 @@ import tempfile
 from fractions import Fraction
 from pathlib import Path
 
+import fluid
 import programs
 from cache import code_digest
 from model import ContentError, sound_asset
 
-SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+RING_OUT_SECONDS = 3
 LOUDNESS_DB = -19
 VORBIS_QUALITY = 4
 
 
 def build(source, context):
-    clip = context.cache.memo((code_digest("music", "signals"), source.data), lambda: _render(source, context.cache))
+    code = code_digest("music", "fluid", "signals")
+    clip = context.cache.memo((code, source.data), lambda: _render(source, context.cache))
     return [sound_asset(source.stem, source.pack, source.path, 1, "ogg", *clip)]
 
 
@@ -24,19 +26,22 @@ def _render(source, cache):
     import numpy as np
     import signals
 
+    midi = _to_midi(source)
+    seconds = _loop_seconds(source, midi)
+    played = fluid.play(midi, round((seconds + RING_OUT_SECONDS) * signals.RATE), signals.RATE)
+    loop = signals.folded(played, round(seconds * signals.RATE))
+    loop = signals.under_ceiling(loop * signals.gain_of(LOUDNESS_DB) / np.sqrt(np.mean(loop**2)))
+    return cache.put_blob(signals.to_ogg(loop, VORBIS_QUALITY, source.path)), len(loop) / signals.RATE
+
+
+def _to_midi(source):
     with tempfile.TemporaryDirectory() as folder:
-        score, midi, samples = (Path(folder, name) for name in ("score.abc", "score.mid", "score.raw"))
+        score, midi = Path(folder, "score.abc"), Path(folder, "score.mid")
         score.write_bytes(source.data)
         _refuse_complaints(source, programs.run(["abc2midi", score, "-o", midi], source.path).decode(errors="replace"))
         if not midi.exists():
             raise ContentError(source.path, 1, "the file holds no tune (one starts with X:1)")
-        seconds = _loop_seconds(source, midi.read_bytes())
-        programs.run(["fluidsynth", "-niq", "-f", "/dev/null", "-r", signals.RATE, "-T", "raw", "-O", "float", "-F",
-                      samples, "-o", "synth.reverb.room-size=0.6", SOUND_FONT, midi], source.path)
-        played = np.fromfile(samples, np.float32).reshape(-1, 2)
-    loop = signals.folded(played, round(seconds * signals.RATE))
-    loop = signals.under_ceiling(loop * signals.gain_of(LOUDNESS_DB) / np.sqrt(np.mean(loop**2)))
-    return cache.put_blob(signals.to_ogg(loop, VORBIS_QUALITY, source.path)), len(loop) / signals.RATE
+        return midi.read_bytes()
 
 
 def _refuse_complaints(source, report):
