@@ -1,7 +1,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# Playing needs neither of these.
+find_package(GTest CONFIG QUIET)
+find_package(benchmark QUIET)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libunibreak
   sqlite3 pugixml tomlplusplus libcurl openssl libzip fmt)
