@@ -1,0 +1,3 @@
+#include "game/core/EventManager.h"
+
+DEFINE_COMPONENT(EventManager)

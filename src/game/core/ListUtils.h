@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/os/Random.h"
+
+/// The elements that pass the test, in order.
+template <class T, class Predicate>
+std::vector<T> Filtered(const std::vector<T>& list, Predicate predict) {
+    std::vector<T> passed;
+    for (const T& element : list) {
+        if (predict(element)) passed.push_back(element);
+    }
+    return passed;
+}
+
+/// Nothing for an empty list.
+template <class T>
+std::optional<T> RandomChoice(const std::vector<T>& list) {
+    if (list.empty()) return std::nullopt;
+    return Random::Game().Pick(list);
+}
+
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    for (size_t count = list.size(); count > 1; --count) {
+        std::swap(list[static_cast<size_t>(Random::Game().Range(0, static_cast<int>(count)))], list[count - 1]);
+    }
+}
