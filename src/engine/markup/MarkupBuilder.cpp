@@ -142,11 +142,13 @@ SceneObject& MarkupBuilder::BuildUse(const Template& prefab, const MarkupNode& n
 void MarkupBuilder::BuildRepeat(const MarkupNode& node, const MarkupScope& scope, SceneObject* parent) {
     const std::string each = scope.Substitute(node.Get("each"));
     const std::vector<std::string_view> items = SplitWords(each);
-    const int count = node.Find("each") ? static_cast<int>(items.size()) : Parse<int>(scope.Substitute(node.Get("count")));
+    const int count =
+        node.Find("each") ? static_cast<int>(items.size()) : Parse<int>(scope.Substitute(node.Get("count")));
     if (count > k_MaxRepeats) node.Fail("that is too many repeats");
     for (int index = 0; index < count; ++index) {
         MarkupScope round = scope;
-        round.parameters.insert(round.parameters.begin(), {{"i", std::to_string(index)}, {"n", std::to_string(index + 1)}});
+        round.parameters.insert(round.parameters.begin(),
+                                {{"i", std::to_string(index)}, {"n", std::to_string(index + 1)}});
         if (!items.empty()) round.parameters.insert(round.parameters.begin(), {"item", std::string(items[index])});
         BuildChildren(node, round, parent);
     }
