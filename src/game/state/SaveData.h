@@ -438,7 +438,12 @@ private:
     static SaveData& CreateInstance();
 
     CitySave& city() const;
+    void InitCore();
+    /// What a new game and a time travel both start over in the core section.
+    void RestartProgress();
     void OpenFirstCity();
+    /// Falls back on the first city when the current one did not survive a load, so that the game can still start.
+    void EnsureCurrentCity();
     void PayMail(const MailItem& mail);
 
     static std::unique_ptr<SaveData> m_Instance;

@@ -9,6 +9,7 @@
 
 struct BuildingBoostData;
 struct BuildingData;
+struct BuildingUpgradeData;
 
 /// What the player has bought for one building, and the price, damage and speed that follow from it.
 /// The formulas use the current city's row, or the dungeon's during a run.
@@ -32,6 +33,7 @@ public:
     std::vector<std::string> boostIDList;
 
     const BuildingData& data() const;
+    const BuildingUpgradeData& upgradeData() const;
     /// Null when no boost is left.
     const BuildingBoostData* nextBoost() const;
     /// The level of the next boost is reached, so it is on offer in place of further levels.
