@@ -1,0 +1,31 @@
+"""The player's buildings by id."""
+
+from dataclasses import dataclass
+
+import _bases as bases
+import _turrets as turrets
+
+
+@dataclass(frozen=True)
+class Building:
+    body: object  # (picture, grade)
+    part_name: str = ""
+    part: object = None  # (picture, grade, phase): what moves, drawn over the body
+    frames: int = 1
+
+    def draw(self, picture, grade):
+        self.body(picture, grade)
+        if self.part:
+            self.part(picture, grade, 0)
+
+
+BUILDINGS = {
+    "Main": Building(bases.command_post, "Radar", bases.radar, 12),
+    "Barracks": Building(bases.barracks),
+    "Battery": Building(turrets.battery, "Barrel", turrets.barrels),
+    "TankDepot": Building(bases.tank_depot),
+    "Airfield": Building(bases.airfield),
+    "RocketYard": Building(bases.rocket_yard),
+    "Helipad": Building(bases.helipad),
+    "BeamTower": Building(turrets.beam_tower, "Orb", turrets.orb, 6),
+}

@@ -1,0 +1,1 @@
+"""Draws a whole city from a `plan.City`; `scenery.files` is the way in."""

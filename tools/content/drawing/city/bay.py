@@ -1,0 +1,79 @@
+"""The water between the horizon and the shore, and what is moored in it."""
+
+from drawing import iso, props
+from drawing.city.plan import HORIZON, LEFT, SHORE, WIDTH, shore_y
+from drawing.colour import LAMP, SHADOW, darker, lighter, mix
+
+_DEPTH = 300
+
+
+def paint(picture, city, dice):
+    palette = city.palette
+    picture.rect(LEFT - 10, HORIZON, WIDTH + 20, _DEPTH, picture.linear(*zip((0, 0.16, 0.5, 1), palette.water)))
+    _skyline_reflection(picture, palette, dice)
+    _ripples(picture, palette, dice)
+    _sun_path(picture, city, dice)
+    city.bay(picture, palette)
+    _shallows(picture, palette, dice)
+    for x in (-530, -395, -285):
+        _pier(picture, palette, dice, x)
+    for x in (500, 560):
+        _pier(picture, palette, dice, x)
+
+
+def streak(picture, x, y, length, colour, opacity, thickness=0.9):
+    picture.ellipse(x, y, length / 2, thickness, colour, opacity=opacity)
+
+
+def reflection(picture, x, y, colour, depth=18):
+    """The broken mirror image of a light."""
+    for step in range(depth // 3):
+        streak(picture, x + step % 2 * 2 - 1, y + step * 3, 5 + step % 3 * 2.5, colour, 0.5 - step * 1.3 / depth, 0.7)
+
+
+def _skyline_reflection(picture, palette, dice):
+    picture.rect(LEFT - 10, HORIZON, WIDTH + 20, 26, picture.linear((0, palette.haze, 0.7), (1, palette.haze, 0)))
+    for _ in range(70):
+        reflection(picture, LEFT + dice.random() * WIDTH, HORIZON + 2, LAMP, dice.choice((6, 9, 12)))
+
+
+def _ripples(picture, palette, dice):
+    for _ in range(950):
+        near = dice.random() ** 1.35
+        colour = dice.choice((mix(palette.sky[-1], lighter(palette.water[-1], 0.5), min(1, near * 1.5)),
+                              darker(palette.water[-1], 0.5)))
+        streak(picture, LEFT + dice.random() * WIDTH, HORIZON + 5 + near * _DEPTH,
+               dice.uniform(12, 40) * (0.6 + near * 1.2), colour, dice.uniform(0.1, 0.3), 0.55 + near * 0.9)
+
+
+def _sun_path(picture, city, dice):
+    picture.glow(city.sun_x, HORIZON + 50, 110, city.palette.sky[-1], 0.5, squash=0.9)
+    for step in range(85):
+        near = (step / 85) ** 1.5
+        streak(picture, city.sun_x + dice.gauss(0, 13 + near * 22), HORIZON + 3 + near * 175, dice.uniform(14, 58),
+               city.palette.sun, 0.9 - near * 0.72, 0.8 + near * 0.5)
+
+
+def _shallows(picture, palette, dice):
+    for width in range(16, 100, 12):
+        picture.line(SHORE, "#3fb4c9", width, opacity=0.04)
+    for lift, dashes, opacity in ((15, "30 9 8 14 50 20", 0.3), (23, "14 30 40 26", 0.15)):
+        picture.line([(x, y - lift) for x, y in SHORE], "#e3ecff", 1.2, stroke_dasharray=dashes, opacity=opacity)
+    for x in range(LEFT, LEFT + WIDTH, 7):
+        u, v = iso.ground(x + dice.uniform(-2, 2), shore_y(x) - dice.uniform(3, 8))
+        rock = iso.ring(u, v, 0, dice.uniform(3.5, 5.5), 5, dice.random())
+        peak = [iso.between(corner, (u, v, 9), 0.45) for corner in rock]
+        picture.loft(rock, peak, darker(palette.pavement, dice.uniform(0.25, 0.5)))
+
+
+def _pier(picture, palette, dice, x):
+    with picture.moved(*iso.ground(x, shore_y(x))):
+        picture.patch(3, -24, -3, 11, 52, SHADOW, opacity=0.3)
+        for v in (-46, -32, -18):
+            picture.box(4, v, -3, 2, 2, 6, "#4d3547")
+        picture.box(0, -22, 2, 10, 54, 1.6, "#a07c6e")
+        for v in range(-46, 2, 4):
+            picture.wire([(-5, v, 3.6), (5, v, 3.6)], "#6b4f58", 0.4)
+        picture.wire([(0, -46, 3), (0, -46, 14)], "#2a2750")
+        picture.light(0, -46, 14, LAMP)
+        props.boat(picture, 22, -38, mix(dice.choice(palette.signs), palette.haze, 0.4), 26, dice.random() < 0.5)
