@@ -27,4 +27,10 @@ public:
     /// (0, 0) is the screen's bottom-left corner and (1, 1) its top-right.
     Vec2 WorldToViewport(Vec2 point) const;
     Vec2 ViewportToWorld(Vec2 point) const;
+
+    COMPONENT(Camera, Component, FIELDS(halfHeight, priority, background))
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 };

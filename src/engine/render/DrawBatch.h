@@ -61,8 +61,9 @@ struct DrawBatch {
         Solid,
         /// Large and hiding all behind it, so not worth blending.
         Opaque,
-        /// With a look or a mask.
-        Styled,
+
+        Recolored,
+        Masked,
         Outlined,
         Sphere,
         ScreenPass

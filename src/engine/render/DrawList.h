@@ -30,7 +30,10 @@ struct Fill {
 /// Every shape takes a `transform` from its own coordinates to the space being drawn (world or screen).
 class DrawList {
 public:
-    /// Restores the tint, blend, look, clip, mask and tilt when it ends. Open one before changing any of them.
+    /// How many different pages one frame can draw from.
+    static constexpr std::size_t k_MaxPages = 128;
+
+    /// Restores the tint, blend, look, clip and mask when it ends. Open one before changing any of them.
     class Scope;
 
     /// Multiplies the colour of everything that follows.
@@ -43,8 +46,6 @@ public:
     void Clip(const Affine& transform, const Rect& rect);
     /// Shows what follows only where this sprite, stretched over `rect`, is solid (or only where it is not).
     void Mask(const Sprite& sprite, const Affine& transform, const Rect& rect, bool outside = false);
-    /// Turns what follows about the horizontal and the vertical axis through `pivot`, in degrees, with perspective.
-    void Tilt(Vec2 pivot, float aboutX, float aboutY);
 
     /// A sprite stretched over a rectangle.
     void AddSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color);
@@ -78,7 +79,8 @@ public:
     void SetToScreen(const Affine& toScreen) { m_State.toScreen = toScreen; }
 
     /// Starts a frame that covers the view.
-    void Clear();
+    void Clear(Color background = {0, 0, 0, 1});
+    Color background() const { return m_Background; }
 
     /// Four to a quad.
     std::span<const DrawVertex> vertices() const { return m_Vertices; }
@@ -95,17 +97,23 @@ private:
         Vec2 clipMin{0, 0};
         Vec2 clipMax{0, 0};
         std::optional<DrawMask> mask;
-        /// A projective map of the screen.
-        std::optional<glm::mat3> tilt;
     };
 
-    void AddPatch(const Sprite* sprite, const Affine& transform, const Rect& rect, const Rect& part, Color color);
-    void AddTiltedQuad(const Texture* texture, const std::array<Corner, 4>& corners);
-    void AddScreenQuad(const Texture* texture, const std::array<Corner, 4>& corners);
-    void AddPolygon(const Texture* texture, std::span<const Corner> corners, float area);
-    DrawBatch& BatchFor(DrawBatch::Kind kind);
+    void AddPatch(const Sprite& sprite, const Affine& transform, const Rect& rect, const Rect& part, Color color);
+    void AddOutlined(const Sprite& sprite, const Affine& transform, const Rect& rect, Color color);
+    void AddWedge(const Sprite* sprite, const Affine& transform, const Rect& rect, Color color, float from, float to);
+    void AddWhole(const Sprite* sprite, const Affine& transform, const Rect& rect, Color color);
+    void CutRightOf(const Affine& transform, Vec2 from, Vec2 to);
+    void AddOnScreen(const Texture* texture, const std::array<Corner, 4>& corners);
+    void AddClipped(std::uint32_t page, const std::array<Corner, 4>& corners);
+    void AddVertex(std::uint32_t page, const Corner& corner);
+    DrawBatch::Kind KindFor(const Texture* texture, const std::array<Corner, 4>& corners, Vec2 extent) const;
+    void ContinueBatch(DrawBatch::Kind kind);
+    DrawBatch& StartBatch(DrawBatch::Kind kind);
     std::uint32_t PageIndex(const Texture* texture);
+    PageArea AreaOf(const Sprite& sprite);
 
+    Color m_Background{0, 0, 0, 1};
     State m_State;
     std::vector<DrawVertex> m_Vertices;
     std::vector<DrawBatch> m_Batches;
@@ -113,6 +121,8 @@ private:
     /// Lines that cut the shape being added, in canvas units: a point stays when dot(line, (x, y, 1)) >= 0.
     std::vector<Vec3> m_Cuts;
     bool m_AddingOpaque = false;
+    /// The shape being added has started a batch of its own.
+    bool m_BatchIsReserved = false;
 };
 
 class DrawList::Scope {

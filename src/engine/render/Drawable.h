@@ -28,7 +28,25 @@ public:
     /// The group that draws this one, or null when the renderer does.
     DrawGroup* group() const;
 
-    /// A subclass that overrides these must call them.
+    COMPONENT(Drawable, Component, FIELDS(layer, order, sortAlone))
+
+    // A subclass that overrides one of these must call it.
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnParentChanged() override;
+
+private:
+    friend class Renderer;
+    friend class SortingGroup;
+
+    static std::vector<Drawable*>& Running();
+    DrawGroup* EnclosingGroup() const;
+
+    static inline std::uint64_t s_LastSerial = 0;
+
+    /// Settles ties in the drawing order: what was made first is drawn first.
+    std::uint64_t m_Serial = ++s_LastSerial;
+    std::optional<std::size_t> m_RunningIndex;
+    mutable DrawGroup* m_EnclosingGroup = nullptr;
+    mutable std::optional<std::uint64_t> m_GroupsWhenFound;
 };

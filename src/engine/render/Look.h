@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 enum class Blend { Normal, Add };
@@ -21,9 +23,14 @@ struct Look {
     static Look Silhouette(Color color) { return {.fill = color}; }
     static Look Outline(Color color, float width) { return {.outlineColor = color, .outlineWidth = width}; }
 
-    bool isPlain() const { return hue == 0 && saturation == 1 && value == 1 && fill.a == 0 && outlineWidth == 0; }
+    bool changesColors() const { return hue != 0 || saturation != 1 || value != 1 || fill.a > 0; }
+    bool isPlain() const { return !changesColors() && outlineWidth <= 0; }
     /// This look with another laid over it.
     Look Under(const Look& outer) const;
+    /// The hue, saturation and value as one map of red, green and blue.
+    glm::mat3 ColorMatrix() const;
 
     bool operator==(const Look&) const = default;
 };
+
+void ParseValue(std::string_view text, Look& look);

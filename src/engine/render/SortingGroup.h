@@ -11,4 +11,6 @@ public:
     Look look;
 
     void Draw(DrawList& list) override;
+
+    COMPONENT(SortingGroup, DrawGroup, FIELDS(color, look))
 };

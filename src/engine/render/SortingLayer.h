@@ -3,9 +3,9 @@
 #include <compare>
 #include <string>
 #include <string_view>
-#include <vector>
 
-/// A named band of the drawing order. The names and their order come from content/sorting-layers.txt.
+/// A named band of the drawing order. The names and their order come from the text asset "SortingLayers", which
+/// lists them from back to front and must hold "Default" and "UI".
 class SortingLayer {
 public:
     /// The layer "Default".
@@ -16,9 +16,6 @@ public:
     /// The layer of the screens, above the world.
     static SortingLayer Ui() { return SortingLayer("UI"); }
 
-    /// Lists the layers from back to front. The list must hold "Default" and "UI".
-    static void Define(std::vector<std::string> names);
-
     const std::string& name() const;
     /// Steps in front of "Default"; negative behind it.
     int rank() const { return m_Rank; }
@@ -28,3 +25,5 @@ public:
 private:
     int m_Rank = 0;
 };
+
+void ParseValue(std::string_view text, SortingLayer& layer);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetPack.h"
 #include "engine/core/Math.h"
 
 class Texture;
@@ -10,7 +11,8 @@ class Texture;
 /// A named picture: a rectangle of an atlas. Sizes are in picture pixels, which are canvas units on the screen and
 /// hundredths of a unit in the world.
 struct Sprite {
-    static constexpr float k_PixelsPerWorldUnit = 100;
+    static constexpr std::string_view k_Kind = "sprite";
+    static Asset<Sprite> Load(const AssetEntry& entry);
 
     /// The edges that keep their size when a nine-sliced sprite is stretched.
     struct Border {
@@ -33,10 +35,10 @@ struct Sprite {
 
     bool isSliced() const { return border.left + border.top + border.right + border.bottom > 0; }
     /// The picture's rectangle around its pivot.
-    Rect bounds() const;
+    Rect bounds() const { return {-pivot, size - pivot}; }
     /// The atlas pixel at a point measured from the picture's bottom-left corner.
     Vec2 AtlasPoint(Vec2 point) const { return atlasOrigin + Vec2(point.x, size.y - point.y) * density; }
 };
 
 /// Sprites are shared, so one on screen outlives the bundle it came from. Empty means "no picture".
-using SpritePtr = std::shared_ptr<const Sprite>;
+using SpritePtr = Asset<Sprite>;

@@ -1,21 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
-/// Pixels in rows from the top, four bytes each (red, green, blue, alpha).
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-
-    /// Throws when the bytes are not a picture.
-    static Bitmap FromPng(std::string_view png);
-    void SavePng(const std::string& path) const;
-    void PremultiplyAlpha();
-};
+#include "engine/render/Bitmap.h"
 
 /// A page of pixels that quads are cut from. It holds none itself: the graphics device asks for them when the page
 /// is first drawn, so a game that runs without a window never decodes a picture.

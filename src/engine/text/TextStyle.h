@@ -14,7 +14,7 @@ struct TextStyle {
     bool bold = false;
     bool italic = false;
     bool wrap = true;
-    /// Reads <b>, <i>, <size=N> and <color=#rrggbb> tags. Anything else in angle brackets is shown as it is.
+    /// Reads <b>, <i>, <size=N> and <color=#rrggbb or a theme name>. Any other tag is shown as it is.
     bool rich = true;
     TextAlign align = TextAlign::Center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/DrawBatch.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
+
+/// A lit ball around its object, such as a globe. The map's width is the equator, and its middle is longitude 0.
+class Sphere : public Drawable {
+public:
+    SpritePtr map;
+    float radius = 1;
+    Color color;
+    /// Degrees about the poles; as it grows, the near side moves right.
+    float spin = 0;
+    /// Degrees by which the north pole leans towards the viewer.
+    float lean = 0;
+    Vec3 light = SphereShading{}.light;
+    float ambient = SphereShading{}.ambient;
+    Color atmosphere = SphereShading{}.atmosphere;
+
+    /// Where a place on the map is now, in the object's own coordinates. It is in view while z is above 0.
+    Vec3 PointAt(float latitude, float longitude) const;
+
+    void Draw(DrawList& list) override;
+
+    COMPONENT(Sphere, Drawable, FIELDS(map, radius, color, spin, lean, light, ambient, atmosphere))
+
+private:
+    glm::mat3 Orientation() const;
+};

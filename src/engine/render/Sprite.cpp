@@ -1,0 +1,54 @@
+#include "engine/render/Sprite.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/Parse.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+/// A page of sprites, kept as the PNG that the content build made.
+class Atlas : public Texture {
+public:
+    static constexpr std::string_view k_Kind = "atlas";
+    static Asset<Atlas> Load(const AssetEntry& entry) { return std::make_shared<Atlas>(entry); }
+
+    explicit Atlas(const AssetEntry& entry) : m_Pack(entry.pack->shared_from_this()), m_Path(entry.path) {}
+
+    Bitmap ReadPixels() const override {
+        Bitmap bitmap = Bitmap::FromPng(m_Pack->Read(m_Path));
+        bitmap.PremultiplyAlpha();
+        return bitmap;
+    }
+
+private:
+    std::shared_ptr<const AssetPack> m_Pack;
+    std::string m_Path;
+};
+
+/// The words of a sprite's details. All lengths are atlas pixels, and points are measured from the top-left.
+enum Detail { AtlasName, X, Y, Width, Height, PivotX, PivotY, Density, Left, Top, Right, Bottom, Opaque };
+
+}  // namespace
+
+Asset<Sprite> Sprite::Load(const AssetEntry& entry) {
+    const std::vector<std::string_view> words = SplitWords(entry.details);
+    const auto number = [&](Detail detail) { return Parse<float>(words[detail]); };
+    const Asset<Atlas> atlas = words.size() > Bottom ? entry.pack->Find<Atlas>(words[AtlasName]) : nullptr;
+    if (!atlas || !(number(Density) > 0)) {
+        throw std::runtime_error(fmt::format("the sprite \"{}\" has a damaged index entry", entry.name));
+    }
+
+    const float density = number(Density);
+    const auto length = [&](Detail detail) { return number(detail) / density; };
+    return std::make_shared<Sprite>(Sprite{.name = entry.name,
+                                           .size = {length(Width), length(Height)},
+                                           .pivot = {length(PivotX), length(Height) - length(PivotY)},
+                                           .border = {length(Left), length(Top), length(Right), length(Bottom)},
+                                           .opaque = words.size() > Opaque && number(Opaque) != 0,
+                                           .atlas = atlas,
+                                           .atlasOrigin = {number(X), number(Y)},
+                                           .density = density});
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/EffectPainter.h"
+#include "engine/render/gl/QuadPainter.h"
+
+/// Turns draw lists into pixels at the view's size. It must live inside the life of one GL context.
+class GraphicsDevice {
+public:
+    void DrawToWindow(const DrawList& list);
+    Bitmap DrawToBitmap(const DrawList& list);
+
+private:
+    /// A null output is the window.
+    void Draw(const DrawList& list, RenderTarget* output);
+
+    QuadPainter m_Quads;
+    EffectPainter m_Effects;
+    std::array<RenderTarget, 2> m_EffectSources;
+    RenderTarget m_Capture;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/render/ShelfPacker.h"
+
+struct Bitmap;
+class Texture;
+
+/// Keeps the pages being drawn in the layers of one array texture. One sampler then serves every atlas, which lets a
+/// batch span them all; choosing between samplers instead would cost software GL a read from each.
+class PageStore {
+public:
+    PageStore();
+    PageStore(const PageStore&) = delete;
+    PageStore& operator=(const PageStore&) = delete;
+    ~PageStore();
+
+    /// Uploads what is missing and binds the texture. Gives each page's corner in pixels, and its layer as z.
+    std::span<const glm::vec3> Prepare(std::span<const Texture* const> pages);
+
+private:
+    struct Layer {
+        ShelfPacker packer;
+        std::uint64_t lastUsedFrame = 0;
+    };
+
+    glm::ivec3 Place(const Texture& page);
+    glm::ivec3 FindRoom(glm::ivec2 size);
+    int FreeALayer();
+    void Resize(int layerCount);
+
+    unsigned m_Texture = 0;
+    std::uint64_t m_Frame = 0;
+    std::vector<Layer> m_Layers;
+    std::unordered_map<std::uint64_t, glm::ivec3> m_Places;
+    std::vector<glm::vec3> m_Prepared;
+};
