@@ -17,6 +17,7 @@ import generators
 import markup
 import music
 import packs
+import sheets
 import voices
 from cache import TOOL_FOLDER, Cache, digest, write_if_changed
 from model import BUILT_IN, ContentError, Picture, Source
@@ -77,10 +78,6 @@ def _build_source(source, context):
 
 
 def _build_sheets_and_voices(context):
-    if not (TOOL_FOLDER / "sheets.py").exists():
-        return []
-    import sheets
-
     try:
         built = sheets.build_sheets(context.root / "content")
     except ContentError as fault:

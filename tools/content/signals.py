@@ -33,12 +33,12 @@ def _response(kind, frequencies, cutoff):
     return 1 / np.sqrt(1 + (3 * (ratio - 1 / ratio)) ** 2)
 
 
-def filtered(signal, kind, cutoffs, rate=RATE):
+def filtered(signal, kind, cutoffs):
     """Applies a "lowpass", "highpass" or "bandpass" whose cutoff glides through `cutoffs`."""
     padded = np.pad(signal, (FRAME, FRAME + -len(signal) % HOP))
     window = np.hanning(FRAME + 1)[:-1]
     frames = np.lib.stride_tricks.sliding_window_view(padded, FRAME)[::HOP] * window
-    response = _response(kind, np.fft.rfftfreq(FRAME, 1 / rate), glide(cutoffs, len(frames))[:, None])
+    response = _response(kind, np.fft.rfftfreq(FRAME, 1 / RATE), glide(cutoffs, len(frames))[:, None])
     frames = np.fft.irfft(np.fft.rfft(frames) * response) * window
     result = np.zeros(len(padded))
     for index, frame in enumerate(frames):
@@ -78,24 +78,24 @@ def under_ceiling(signal):
     return np.sign(signal) * (np.abs(signal) - over + (CEILING - knee) * np.tanh(over / (CEILING - knee)))
 
 
-def level_matched(signal, decibels=0, rate=RATE):
+def level_matched(signal, decibels=0):
     """Scales a sound so that its loudest fifth of a second is as loud to the ear as any other sound's."""
-    frequencies = np.fft.rfftfreq(len(signal), 1 / rate)
+    frequencies = np.fft.rfftfreq(len(signal), 1 / RATE)
     hearing = (frequencies / (frequencies + 70)) * (1 + 0.6 * frequencies / (frequencies + 2000))
     heard = np.fft.irfft(np.fft.rfft(signal) * hearing, len(signal))
-    window = rate // 5
+    window = RATE // 5
     loudness = np.sqrt(convolved(heard**2, np.ones(window)).max() / window)
     return under_ceiling(signal * gain_of(STANDARD_LOUDNESS_DB + decibels) / max(loudness, 1e-9))
 
 
-def to_wav(signal, rate=RATE):
+def to_wav(signal):
     output = io.BytesIO()
     with wave.open(output, "wb") as file:
-        file.setparams((signal.shape[1] if signal.ndim > 1 else 1, 2, rate, 0, "NONE", ""))
+        file.setparams((signal.shape[1] if signal.ndim > 1 else 1, 2, RATE, 0, "NONE", ""))
         file.writeframes(np.round(signal * 32767).astype("<i2").tobytes())
     return output.getvalue()
 
 
-def to_ogg(signal, quality, blamed_path, rate=RATE):
+def to_ogg(signal, quality, blamed_path):
     # A fixed serial number makes the bytes the same on every run.
-    return programs.run(["oggenc", "-Q", "-q", quality, "--serial", 1, "-"], blamed_path, data=to_wav(signal, rate))
+    return programs.run(["oggenc", "-Q", "-q", quality, "--serial", 1, "-"], blamed_path, data=to_wav(signal))

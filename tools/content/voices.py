@@ -19,7 +19,6 @@ OPERATOR_TIMBRE = "f3"
 DIALOGUE_TEXT_COLUMN = 3
 PAGE_BREAK = "\\r"
 SOURCE = "content/tables/Dialogue"
-SPEECH_RATE = 22050
 
 
 @dataclass(frozen=True)
@@ -69,8 +68,9 @@ def _speak(words, voice, speed, context):
         text = programs.run(["kakasi", "-i", "utf8", "-o", "utf8", "-JH", "-s"], SOURCE, data=text)
     command = ["espeak-ng", "-v", f"{voice}+{OPERATOR_TIMBRE}", "-s", speed, "-p", 55, "-z", "--stdin", "--stdout"]
     speech = np.frombuffer(programs.run(command, SOURCE, data=text)[44:], "<i2").astype(float)
-    signal = signals.level_matched(_over_the_radio(speech), -1, SPEECH_RATE)
-    return context.cache.put_blob(signals.to_ogg(signal, 1, SOURCE, SPEECH_RATE)), len(signal) / SPEECH_RATE
+    # Doubling each sample brings espeak-ng's rate to ours; the radio's narrow band removes the harshness that adds.
+    signal = signals.level_matched(_over_the_radio(np.repeat(speech, 2)), -1)
+    return context.cache.put_blob(signals.to_ogg(signal, 0, SOURCE)), len(signal) / signals.RATE
 
 
 def _over_the_radio(speech):
@@ -78,10 +78,10 @@ def _over_the_radio(speech):
     import numpy as np
     import signals
 
-    edge = SPEECH_RATE // 14
+    edge = signals.RATE // 14
     signal = np.tanh(2 * signals.normalized(np.pad(speech, 2 * edge)))
     hiss = np.random.RandomState(1).standard_normal(len(signal))
     signal += 0.012 * hiss
-    signal[:edge] += 0.15 * np.hanning(edge) * np.sin(2 * np.pi * 1500 / SPEECH_RATE * np.arange(edge))
+    signal[:edge] += 0.15 * np.hanning(edge) * np.sin(2 * np.pi * 1500 / signals.RATE * np.arange(edge))
     signal[-edge:] += 0.12 * np.hanning(edge) * hiss[:edge]
-    return signals.filtered(signals.filtered(signal, "highpass", [350], SPEECH_RATE), "lowpass", [3600], SPEECH_RATE)
+    return signals.filtered(signals.filtered(signal, "highpass", [350]), "lowpass", [3600])

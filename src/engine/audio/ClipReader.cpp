@@ -20,7 +20,8 @@ public:
         if (m_Clip->encoded.size() < sizeof m_Header) ThrowUnplayable(*m_Clip);
         std::memcpy(&m_Header, m_Clip->encoded.data(), sizeof m_Header);
         const bool isMonoOrStereo = m_Header.channels == 1 || m_Header.channels == 2;
-        if (!isMonoOrStereo || m_Header != WavHeader::Of(m_Header.channels, m_Header.dataSize)) ThrowUnplayable(*m_Clip);
+        if (!isMonoOrStereo || m_Header != WavHeader::Of(m_Header.channels, m_Header.dataSize))
+            ThrowUnplayable(*m_Clip);
     }
 
     size_t Read(std::span<SoundFrame> frames) override {

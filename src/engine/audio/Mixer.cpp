@@ -76,7 +76,8 @@ public:
 
 private:
     static void Fill(void* mix, Uint8* bytes, int size) {
-        for (size_t offset = 0; offset + sizeof(SoundBlock) <= static_cast<size_t>(size); offset += sizeof(SoundBlock)) {
+        for (size_t offset = 0; offset + sizeof(SoundBlock) <= static_cast<size_t>(size);
+             offset += sizeof(SoundBlock)) {
             std::memcpy(bytes + offset, static_cast<Mix*>(mix)->NextBlock().data(), sizeof(SoundBlock));
         }
     }
@@ -102,7 +103,8 @@ public:
         if (std::exchange(m_LastFrame, Time::Frame()) == Time::Frame()) return;
         m_FramesOwed += static_cast<double>(Time::UnscaledDelta()) * k_SoundFramesPerSecond;
         while (m_FramesOwed >= k_BlockFrames) {
-            for (const SoundFrame& frame : mix.NextBlock()) Write(std::array{ToSample(frame.left), ToSample(frame.right)});
+            for (const SoundFrame& frame : mix.NextBlock())
+                Write(std::array{ToSample(frame.left), ToSample(frame.right)});
             m_FramesOwed -= k_BlockFrames;
         }
     }

@@ -12,7 +12,8 @@ void ShakeDevices(const Rumble::Pulse& pulse) {
         SDL_Joystick* device = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
         if (!device) device = SDL_JoystickOpen(index);
         if (!device) continue;
-        SDL_JoystickRumble(device, strength(pulse.heavy), strength(pulse.light), static_cast<Uint32>(pulse.milliseconds));
+        SDL_JoystickRumble(device, strength(pulse.heavy), strength(pulse.light),
+                           static_cast<Uint32>(pulse.milliseconds));
     }
 }
 }  // namespace

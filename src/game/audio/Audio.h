@@ -19,8 +19,6 @@ public:
 
     int audioID() const { return m_AudioID; }
     const Asset<SoundClip>& clip() const { return audioSource ? audioSource->clip : m_InitClip; }
-    /// The clip it was started with, even if another play has taken the source since.
-    const Asset<SoundClip>& initClip() const { return m_InitClip; }
     bool loop() const { return m_Loop; }
     void SetLoop(bool loop);
     void SetMute(bool mute);

@@ -32,12 +32,14 @@ public:
 
     static int PlayMusic(const Asset<SoundClip>& clip, SameClipPlayType playType);
     static int PlayMusic(const Asset<SoundClip>& clip, float volume, SameClipPlayType playType);
-    static int PlayMusic(const Asset<SoundClip>& clip, float volume, bool loop, bool persist, SameClipPlayType playType);
+    static int PlayMusic(const Asset<SoundClip>& clip, float volume, bool loop, bool persist,
+                         SameClipPlayType playType);
     static int PlayMusic(const Asset<SoundClip>& clip, float volume, bool loop, bool persist, float fadeInSeconds,
                          float fadeOutSeconds, SameClipPlayType playType);
     static int PlayMusic(const Asset<SoundClip>& clip, float volume, bool loop, bool persist, float fadeInSeconds,
                          float fadeOutSeconds, SceneObject* audioSourceTransform, SameClipPlayType playType);
-    static int PlayMusic(AudioSource& audioSource, float fadeInSeconds, float fadeOutSeconds, SameClipPlayType playType);
+    static int PlayMusic(AudioSource& audioSource, float fadeInSeconds, float fadeOutSeconds,
+                         SameClipPlayType playType);
 
     static int PlaySound(const Asset<SoundClip>& clip, SameClipPlayType playType = SameClipPlayType::MultiPlay);
     static int PlaySound(const Asset<SoundClip>& clip, float volume, SameClipPlayType playType);
