@@ -78,11 +78,9 @@ def _build_source(source, context):
 
 
 def _build_sheets_and_voices(context):
-    try:
-        built = sheets.build_sheets(context.root / "content")
-    except ContentError as fault:
-        context.faults.append(str(fault).replace(f"{context.root}/", ""))
-        return []
+    faults = []
+    built = sheets.build_sheets(context.root / "content", faults)
+    context.faults += [str(fault).replace(f"{context.root}/", "") for fault in faults]
     texts = [packs.text_asset(name, text, BUILT_IN if name in BUILT_IN_SHEETS else "gamedata", f"content/tables/{name}",
                               context.cache) for name, text in built.items()]
     pages = voices.pages(built)

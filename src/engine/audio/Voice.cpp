@@ -1,7 +1,7 @@
 #include "engine/audio/Voice.h"
 
 Voice::Voice(Asset<SoundClip> clip, float initialGain, bool loops)
-    : gain(initialGain), loop(loops), m_Reader(ClipReader::Open(std::move(clip))), m_HeardGain(initialGain) {}
+    : gain(initialGain), loop(loops), m_Decoder(SoundDecoder::Open(std::move(clip))), m_HeardGain(initialGain) {}
 
 bool Voice::MixInto(SoundBlock& mix) {
     const bool isStopping = stopped, isPausing = paused;
@@ -24,10 +24,10 @@ size_t Voice::Fill(SoundBlock& block) {
     size_t filled = 0;
     while (filled < block.size()) {
         const std::span<SoundFrame> rest = std::span(block).subspan(filled);
-        size_t count = m_Reader->Read(rest);
+        size_t count = m_Decoder->Read(rest);
         if (count == 0 && loop) {
-            m_Reader->Rewind();
-            count = m_Reader->Read(rest);
+            m_Decoder->Rewind();
+            count = m_Decoder->Read(rest);
         }
         if (count == 0) break;
         filled += count;

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/audio/ClipReader.h"
+#include "engine/audio/SoundDecoder.h"
 
 /// One clip as it sounds. The main thread sets the controls while the sound device's thread mixes it.
 class Voice {
@@ -20,6 +20,6 @@ public:
 private:
     size_t Fill(SoundBlock& block);
 
-    std::unique_ptr<ClipReader> m_Reader;
+    std::unique_ptr<SoundDecoder> m_Decoder;
     float m_HeardGain;
 };

@@ -1,4 +1,4 @@
-#include "engine/audio/ClipReader.h"
+#include "engine/audio/SoundDecoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,9 +14,9 @@ namespace {
     throw std::runtime_error("the sound \"" + clip.name + "\" is damaged");
 }
 
-class WavReader : public ClipReader {
+class WavDecoder : public SoundDecoder {
 public:
-    explicit WavReader(Asset<SoundClip> clip) : m_Clip(std::move(clip)) {
+    explicit WavDecoder(Asset<SoundClip> clip) : m_Clip(std::move(clip)) {
         if (m_Clip->encoded.size() < sizeof m_Header) ThrowUnplayable(*m_Clip);
         std::memcpy(&m_Header, m_Clip->encoded.data(), sizeof m_Header);
         const bool isMonoOrStereo = m_Header.channels == 1 || m_Header.channels == 2;
@@ -48,10 +48,10 @@ private:
     size_t m_Offset = sizeof m_Header;
 };
 
-class VorbisReader : public ClipReader {
+class VorbisDecoder : public SoundDecoder {
 public:
-    explicit VorbisReader(Asset<SoundClip> clip) : m_Clip(std::move(clip)) { OpenStream(); }
-    ~VorbisReader() override { ov_clear(&m_Stream); }
+    explicit VorbisDecoder(Asset<SoundClip> clip) : m_Clip(std::move(clip)) { OpenStream(); }
+    ~VorbisDecoder() override { ov_clear(&m_Stream); }
 
     bool isPlayable() { return m_IsOpen && ov_info(&m_Stream, -1)->rate == k_SoundFramesPerSecond; }
 
@@ -91,9 +91,9 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<ClipReader> ClipReader::Open(Asset<SoundClip> clip) {
-    if (!clip->encoded.starts_with("OggS")) return std::make_unique<WavReader>(std::move(clip));
-    auto reader = std::make_unique<VorbisReader>(clip);
-    if (!reader->isPlayable()) ThrowUnplayable(*clip);
-    return reader;
+std::unique_ptr<SoundDecoder> SoundDecoder::Open(Asset<SoundClip> clip) {
+    if (!clip->encoded.starts_with("OggS")) return std::make_unique<WavDecoder>(std::move(clip));
+    auto decoder = std::make_unique<VorbisDecoder>(clip);
+    if (!decoder->isPlayable()) ThrowUnplayable(*clip);
+    return decoder;
 }
