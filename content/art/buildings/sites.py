@@ -13,6 +13,7 @@ _HALF = PLOT / 2
 _EARTH = "#8a6c66"
 _GRASS = "#43806c"
 _LEAVES = "#4a9a76"
+_SOOT = "#4a4462"
 _CHALK = "#e6e0f5"
 
 
@@ -170,22 +171,25 @@ def _crane(p):
     p.light(u, v, top + 20, RED)
 
 
+def _broken_wall(p, dice, u, v, side, height):
+    p.strut([(u, v, height), (u + 2, v, height + 7)], STEEL, 0.7)
+    p.extrude([(-5.5, 0), (-5.5, height), (5.5, height - dice.uniform(-3, 8)), (5.5, 0)], u, v, 0, 4, _SOOT, side)
+    if height > 20:
+        wall = p.walls(u, v, 0, 11, 4)[0] if side == iso.LEFT else p.walls(u, v, 0, 4, 11)[1]
+        wall.panel(3, 8, 5, 7, ORANGE)
+
+
 def _ruin(p):
-    soot, dice = "#4a4462", random.Random(4)
+    dice = random.Random(4)
     forces.slab(p, "#38334f", DARK_STEEL)
     p.pool(0, 0, 44, ORANGE, 0.75)
-    for u, v, side, heights in ((-2, -27, iso.LEFT, (40, 33, 22, 27, 12)), (-27, 2, iso.RIGHT, (36, 24, 29, 15, 9))):
-        for index, height in enumerate(heights):
-            along = (index - 2) * 11
-            place = (u + along, v) if side == iso.LEFT else (u, v + along)
-            p.strut([(*place, height), (place[0] + 2, place[1], height + 7)], STEEL, 0.7)
-            p.extrude([(-5.5, 0), (-5.5, height), (5.5, height - dice.uniform(-3, 8)), (5.5, 0)], *place, 0, 4, soot, side)
-            if height > 20:
-                p.walls(*place, 0, *((11, 4) if side == iso.LEFT else (4, 11)))[iso.SIDES.index(side)].panel(
-                    3, 8, 5, 7, ORANGE)
+    for index, height in enumerate((40, 33, 22, 27, 12)):
+        _broken_wall(p, dice, index * 11 - 24, -27, iso.LEFT, height)
+    for index, height in enumerate((36, 24, 29, 15, 9)):
+        _broken_wall(p, dice, -27, index * 11 - 20, iso.RIGHT, height)
     for u, v in sorted(((dice.uniform(-16, 32), dice.uniform(-16, 32)) for _ in range(20)), key=sum):
         chunk = iso.ring(u, v, 0, dice.uniform(3, 8), 4, dice.random())
-        p.loft(chunk, [iso.between(corner, (u, v, 22), 0.3) for corner in chunk], dice.choice((soot, "#6b6485")))
+        p.loft(chunk, [iso.between(corner, (u, v, 22), 0.3) for corner in chunk], dice.choice((_SOOT, "#6b6485")))
         p.light(u + 5, v + 3, 1, ORANGE, 0.8, 6)
 
 

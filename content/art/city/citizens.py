@@ -29,7 +29,8 @@ def _person(look, stride=0.0, bob=0.0, arms_up=False):
     p.ellipse(1, 0.3, 5, 2, SHADOW, opacity=0.4)
 
     def arm(side):
-        hand = (side * 4.4 + stride * 0.3, -18.5 + side * stride * 0.4) if arms_up else (side * (3.2 - stride * 0.6), -7)
+        raised = (side * 4.4 + stride * 0.3, -18.5 + side * stride * 0.4)
+        hand = raised if arms_up else (side * (3.2 - stride * 0.6), -7)
         p.line([(side * 2.2, -12 - bob), (hand[0], hand[1] - bob)], darker(look.top, 0.2), 1.7)
         p.circle(hand[0], hand[1] - bob, 1, look.skin)
         return hand

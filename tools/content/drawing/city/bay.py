@@ -15,10 +15,11 @@ def paint(picture, city, dice):
     _sun_path(picture, city, dice)
     city.bay(picture, palette)
     _shallows(picture, palette, dice)
-    for x in (-530, -395, -285):
+    for x in (-530, -405, -280, 540):
         _pier(picture, palette, dice, x)
-    for x in (500, 560):
-        _pier(picture, palette, dice, x)
+    for x, y, colour in ((-150, 2, "#ff6b57"), (150, 2, "#69e6b4"), (395, -150, "#ff6b57")):
+        _buoy(picture, x, y, colour)
+    _lighthouse(picture, palette, 322, -128)
 
 
 def streak(picture, x, y, length, colour, opacity, thickness=0.9):
@@ -64,6 +65,31 @@ def _shallows(picture, palette, dice):
         rock = iso.ring(u, v, 0, dice.uniform(3.5, 5.5), 5, dice.random())
         peak = [iso.between(corner, (u, v, 9), 0.45) for corner in rock]
         picture.loft(rock, peak, darker(palette.pavement, dice.uniform(0.25, 0.5)))
+
+
+def _buoy(picture, x, y, colour):
+    reflection(picture, x, y + 4, colour)
+    with picture.moved(*iso.ground(x, y)):
+        picture.disc(0, 0, 0, 6, "none", stroke="#e3ecff", stroke_width=0.8, opacity=0.35)
+        picture.cylinder(0, 0, 0, 3.2, 2.5, darker(colour))
+        picture.cylinder(0, 0, 2.5, 2, 8, darker(colour), top_radius=0.7)
+        picture.light(0, 0, 12, colour, 1.3, 6)
+
+
+def _lighthouse(picture, palette, x, y):
+    reflection(picture, x, y + 10, LAMP, 24)
+    with picture.moved(*iso.ground(x, y)):
+        picture.disc(0, 0, 0, 17, "none", stroke="#e3ecff", stroke_width=1, opacity=0.35, stroke_dasharray="20 6")
+        picture.loft(iso.ring(0, 0, 0, 15, 7), iso.ring(0, 0, 5, 10, 7), darker(palette.pavement, 0.35))
+        picture.cylinder(0, 0, 5, 4.6, 27, "#e3d3e0", top_radius=3)
+        for z, radius in ((13, 4.1), (24, 3.5)):
+            picture.band(0, 0, z, radius, "#c9485f", 4.5)
+        picture.cylinder(0, 0, 32, 4.4, 1.5, palette.road)
+        picture.cylinder(0, 0, 33.5, 2.6, 5, LAMP)
+        picture.cylinder(0, 0, 38.5, 3.6, 4.5, "#c9485f", top_radius=0.2)
+        picture.light(0, 0, 35, LAMP, 2, 9)
+    picture.polygon([(x, y - 35), (x - 130, y - 48), (x - 130, y - 18)],
+                    picture.linear((0, LAMP, 0), (1, LAMP, 0.4), across=True))
 
 
 def _pier(picture, palette, dice, x):

@@ -18,13 +18,13 @@ class Block:
     headroom: object  # (u, v) -> how tall a house on that lot may be without hiding a plot or a road in use
 
 
-def standing(painter):
-    """Marks a painter whose block units may pass behind: it becomes a sprite of its own, sorted among them."""
-    def paint(block):
-        painter(block)
+@dataclass(frozen=True)
+class Standing:
+    """A painter whose block units may pass behind: it becomes a sprite of its own, sorted among them."""
+    painter: object
 
-    paint.standing = True
-    return paint
+    def __call__(self, block):
+        self.painter(block)
 
 
 def trees(block, places, colours, size=9):

@@ -4,9 +4,10 @@ A cell is (column, row). Columns count from the middle of the screen and rows do
 numbers add up to an odd number is a block, and any other is a crossing. The picture's (0, 0) is the world's.
 """
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from drawing import iso
+from drawing.colour import SHADOW, mix
 
 PITCH = 120
 BLOCK = 88
@@ -42,7 +43,7 @@ def shore_y(x):
 
 
 def _cells(parity):
-    return [(column, row) for row in range(-2, 18) for column in range(-5, 6) if (column + row) % 2 == parity]
+    return [(column, row) for row in range(-2, 19) for column in range(-5, 6) if (column + row) % 2 == parity]
 
 
 def blocks():
@@ -74,6 +75,14 @@ class Palette:
     signs: tuple
     windows: tuple
 
+    def dimmed(self, share):
+        """The same place later in the evening: everything is darker but the lights."""
+        def dim(colours):
+            return tuple(mix(colour, SHADOW, share) for colour in colours)
+
+        return replace(self, walls=dim(self.walls), glass=dim(self.glass), roofs=dim(self.roofs),
+                       leaves=dim(self.leaves), blossom=dim(self.blossom), pavement=mix(self.pavement, SHADOW, share))
+
 
 @dataclass(frozen=True)
 class Waypoint:
@@ -97,6 +106,24 @@ class Plot:
     @property
     def position(self):
         return world(*point(self.cell))
+
+
+@dataclass(frozen=True)
+class Roamer:
+    """Something that travels a straight line between two world positions, in units a second."""
+    sprite: str
+    start: tuple
+    end: tuple
+    speed: float
+    mirrored: bool = False
+
+
+def traffic(avenue, away, near):
+    """A vehicle for each lane of an avenue, which is given from its near end to its far one."""
+    (x0, y0), (x1, y1) = (world(*point(cell)) for cell in avenue)
+    mirrored, lane = x1 < x0, 0.075
+    return (Roamer(f"Prop_{away}_Away", (x0, y0 + lane), (x1, y1 + lane), 0.9, mirrored),
+            Roamer(f"Prop_{near}_Near", (x1, y1 - lane), (x0, y0 - lane), 0.7, mirrored))
 
 
 @dataclass(frozen=True)

@@ -49,20 +49,28 @@ def _paint(city):
         # Each block has its own dice, so that changing one leaves the others as they were.
         dice = random.Random(f"{city.seed} {cell}")
         painter = city.blocks.get(cell) or dice.choice(city.fillers)
-        if getattr(painter, "standing", False):
+        palette = city.palette.dimmed(_dusk(cell))
+        if isinstance(painter, blocks.Standing):
             standing[cell] = iso.Iso()
-            painter(blocks.Block(standing[cell], city.palette, dice, _headroom(cell, in_view)))
+            painter(blocks.Block(standing[cell], palette, dice, _headroom(cell, in_view)))
         else:
             with backdrop.moved(*plan.ground(cell)):
-                painter(blocks.Block(backdrop, city.palette, dice, _headroom(cell, in_view)))
+                painter(blocks.Block(backdrop, palette, dice, _headroom(cell, in_view)))
     _dim_outskirts(backdrop)
     return backdrop, standing
+
+
+def _dusk(cell):
+    """How much darker a block is than those in the middle of the view."""
+    x, y = plan.point(cell)
+    return min(0.42, max(0, abs(x) - 240) / 1500 + max(0, y - 370) / 620)
 
 
 def _ground_in_use(city):
     """The squares (u, v, side) on which sprites stand or move. Those are drawn over the backdrop whatever it shows."""
     squares = [(*plan.ground(plot.cell), BLOCK) for plot in city.plots.values()]
-    squares += [(*plan.ground(cell), BLOCK) for cell, painter in city.blocks.items() if hasattr(painter, "standing")]
+    squares += [(*plan.ground(cell), BLOCK) for cell, painter in city.blocks.items()
+                if isinstance(painter, blocks.Standing)]
     for start, end in city.avenues:
         steps = abs(end[0] - start[0]) * PITCH // 10
         squares += [(*plan.ground(iso.between(start, end, step / steps)), 12) for step in range(steps + 1)]
@@ -85,6 +93,6 @@ def _headroom(cell, squares):
 
 def _dim_outskirts(picture):
     """Leads the eye to the middle, and gives the controls at the bottom a quiet ground."""
-    picture.rect(LEFT - 10, 400, WIDTH + 20, 510, picture.linear((0, SHADOW, 0), (0.4, SHADOW, 0.45), (1, SHADOW, 0.6)))
-    sides = picture.linear((0, SHADOW, 0.3), (0.3, SHADOW, 0), (0.7, SHADOW, 0), (1, SHADOW, 0.3), across=True)
+    picture.rect(LEFT - 10, 400, WIDTH + 20, 510, picture.linear((0, SHADOW, 0), (0.4, SHADOW, 0.25), (1, SHADOW, 0.5)))
+    sides = picture.linear((0, SHADOW, 0.2), (0.2, SHADOW, 0), (0.8, SHADOW, 0), (1, SHADOW, 0.2), across=True)
     picture.rect(LEFT - 10, plan.TOP - 10, WIDTH + 20, plan.HEIGHT + 20, sides)

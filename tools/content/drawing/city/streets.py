@@ -3,7 +3,7 @@
 from drawing import iso, props
 from drawing.city import plan
 from drawing.city.plan import BLOCK, LAND, PITCH, SHORE, WATERFRONT_SIDE
-from drawing.colour import darker, lighter, mix
+from drawing.colour import LAMP, darker, lighter, mix
 
 _PAINT = "#d9d3f2"
 
@@ -59,14 +59,21 @@ def _joints(picture, side, count, colour):
 def _waterfront(picture, palette, dice):
     side, tiles = WATERFRONT_SIDE, 16
     tile = side / tiles
-    picture.box(0, 0, -2, side, side, 2, darker(palette.plaza, 0.12))
+    picture.box(0, 0, -2, side, side, 2, mix(palette.plaza, palette.water[-1], 0.35))
     for row in range(1, tiles - 1):
         for column in range(1, tiles - 1):
             shade = mix(palette.plaza, palette.pavement, (row + column) % 2 * 0.3 + dice.random() * 0.25)
             picture.patch((column + 0.5) * tile - side / 2, (row + 0.5) * tile - side / 2, 0, tile, tile, shade)
     _joints(picture, side, tiles, darker(palette.plaza, 0.3))
     _compass_rose(picture, palette)
-    picture.pool(-40, -40, 130, palette.sky[-1], 0.18)
+    picture.pool(-20, -20, 130, palette.sky[-1], 0.25)
+    for _ in range(150):
+        picture.disc(dice.triangular(-100, 100, 100), dice.triangular(-100, 100, 60), 0, 0.65,
+                     dice.choice(palette.blossom), opacity=0.7)
+    for u, v in ((-52, 96), (0, 96), (52, 96), (96, -52), (96, 0), (96, 52)):
+        picture.pool(u, v, 22, strength=0.45)
+        picture.wire([(u, v, 0), (u, v, 5)], "#2a2750", 1.6)
+        picture.light(u, v, 6, LAMP, 1.5)
     for along in (-78, -26, 26, 78):
         for u, v in ((along, side / 2 - 6), (side / 2 - 6, along)):
             picture.box(u, v, 0, *((22, 6) if u == along else (6, 22)), 2.5, palette.pavement, top=palette.grass)
@@ -76,9 +83,10 @@ def _waterfront(picture, palette, dice):
 
 
 def _compass_rose(picture, palette):
-    light, dark = lighter(palette.plaza, 0.28), darker(palette.plaza, 0.2)
-    picture.disc(8, 8, 0, 50, dark)
-    picture.disc(8, 8, 0, 46, palette.plaza, stroke=light, stroke_width=1.2)
+    light, dark = mix(palette.plaza, palette.sun, 0.45), mix(palette.plaza, palette.water[-1], 0.5)
+    picture.disc(8, 8, 0, 56, dark)
+    picture.disc(8, 8, 0, 51.5, "none", stroke=light, stroke_width=2, stroke_dasharray="0.1 7")
+    picture.disc(8, 8, 0, 46, mix(palette.plaza, palette.water[-1], 0.18), stroke=light, stroke_width=1.2)
     picture.disc(8, 8, 0, 27, "none", stroke=dark, stroke_width=1.2)
     waists = iso.ring(8, 8, 0, 11, 8)
     for index, tip in enumerate(iso.ring(8, 8, 0, 43, 8, turn=0)):
