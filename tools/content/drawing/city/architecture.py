@@ -109,7 +109,7 @@ def glass_tower(block, size, height):
 
 
 def shop(block, size, height):
-    picture, colour = block.picture, block.dice.choice(block.palette.walls)
+    colour = block.dice.choice(block.palette.walls)
     storeys, walls = _shell(block, size, min(height, 50), colour)
     top = storeys * _STOREY + 4
     for wall in walls:
