@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/audio/SoundClip.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Widget.h"
+#include "game/ui/PopupInfo.h"
+
+class Animator;
+class Button;
+class PopupController;
+
+/// The base of every popup. It hides itself when it is created, is shown by its layer for one request at a time, and
+/// closes through its buttons, the back key or code. While it closes it swallows the pointer, so nothing pays twice.
+class BasePopup : public Component {
+public:
+    Asset<SoundClip> openClip;
+    Asset<SoundClip> closeClip;
+    /// While it is shown, the back key cancels too.
+    Ref<Button> cancelButton;
+    Ref<Button> okButton;
+    bool useAnimation = true;
+
+    /// Queues a request for this popup on its layer.
+    void Enqueue(std::vector<std::string> paramArray = {}, Callback okCallback = {}, Callback cancelCallback = {});
+
+    /// Shows the popup for one request. An override calls this, then fills itself from the parameters.
+    virtual void Init(const PopupInfo& popupInfo);
+    virtual void CancelEvent();
+    virtual void OkEvent();
+    virtual void SetBackKeyEvent();
+    virtual void CancelBackKeyEvent();
+    /// The end of closing: hides the popup and lets its layer go on.
+    virtual void OnDeactive();
+    void ClosePopup();
+
+    Ref<PopupController> popupController();
+    /// During the close animation after a cancel; a confirmed popup does not count.
+    bool isPopupClosing() const { return IsActive() && m_CancelEventCalledCount > 0; }
+
+    COMPONENT(BasePopup, Component, FIELDS(openClip, closeClip, useAnimation), OPTIONAL(cancelButton, okButton),
+              ACTIONS(OkEvent, CancelEvent, ClosePopup, OnDeactive), NEEDS(Widget))
+
+protected:
+    /// An override must call this.
+    void OnCreated() override;
+
+    Ref<Animator> m_Animator;
+    Callback m_OkCallback;
+    Callback m_CancelCallback;
+    /// Since the last `Init`. A follow-up to cancelling runs only while this is 1 and the popup is still active.
+    int m_CancelEventCalledCount = 0;
+
+private:
+    bool TakesBackKey() const;
+
+    Ref<PopupController> m_PopupController;
+};
