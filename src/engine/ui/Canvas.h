@@ -39,4 +39,7 @@ protected:
 private:
     Canvas* Outer() const;
     bool StandsAlone() const { return sortAlone || !Outer(); }
+
+    /// Of two canvases with the same order, the later one is in front.
+    int m_Birth;
 };

@@ -53,7 +53,6 @@ protected:
     float ContentWidth() override;
     float ContentHeight(float atWidth) override;
     bool HasContent() const override { return true; }
-    void OnEnabled() override;
 
 private:
     void Refresh();
@@ -74,5 +73,5 @@ private:
     TextVerticalAlign valign = TextVerticalAlign::Middle;
 
     TextLayout m_Layout;
-    int m_Revision = -1;
+    bool m_IsStale = true;
 };

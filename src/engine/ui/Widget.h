@@ -102,6 +102,7 @@ protected:
 private:
     static constexpr float k_Unlimited = std::numeric_limits<float>::max();
 
+    Rect RootArea() const;
     void AnchorIn(const Rect& area);
     void AnchorChildren(const SceneObject& parent, const Rect& area);
     void Resize(Vec2 newSize);
@@ -129,4 +130,5 @@ private:
     bool m_IsDirty = true;
     bool m_IsQueued = false;
     bool m_WasPlaced = false;
+    bool m_IsSizedByParent = false;
 };

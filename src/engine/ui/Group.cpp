@@ -1,0 +1,3 @@
+#include "engine/ui/Group.h"
+
+DEFINE_COMPONENT(Group)

@@ -1,0 +1,3 @@
+#include "engine/ui/PointerHandler.h"
+
+DEFINE_COMPONENT(PointerHandler)
