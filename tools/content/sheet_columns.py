@@ -32,7 +32,7 @@ COLUMNS = {
     "Tutorial": "key tutorialID nextTutorialID triggerKey triggerValue:real=0 actionType afterDelay:real=0"
                 " param0 param1 param2 save:bool=False",
     "Dialogue": "key dialogueID nextDialogueID dialogueType textID talkerImage talkerNameTextID"
-                " forceDialogueSec:real=0 autoCloseSec:real=0 useTimePause:bool=False speed:real",
+                " forceDialogueSec:real=0 autoCloseSec:real=0 useTimePause:bool=False speed:real=0.03",
     "DefeatDialogue": "# cityID startStage:int=1 endStage:int=0 defeatCount:int=0 dialogueID",
     "UfoRewards": "# ratio:real ads:bool rewardValue:int rewardSubValue:int",
     "Constants": "key name value:real",

@@ -40,7 +40,7 @@ class Row:
 
 def _columns_of(sheet):
     return [Column(name, kind, default, bool(key))
-            for key, name, kind, default in re.findall(r"(key )?([#\w]+)(?::(\w+))?(?:=(\w+))?", COLUMNS[sheet])]
+            for key, name, kind, default in re.findall(r"(key )?([#\w]+)(?::(\w+))?(?:=([\w.]+))?", COLUMNS[sheet])]
 
 
 def _read(path):

@@ -45,7 +45,7 @@ def _sprites(unit, grade):
 def draw():
     icons = []
     for unit, paint in UNITS.items():
-        sprites = [sprite for grade in forces.GRADES for sprite in _sprites(unit, grade)]
-        yield f"{unit.lower()}.bundle/{unit}.svg", sheet(sprites)
+        for grade in forces.GRADES:
+            yield f"{unit.lower()}_{grade}.bundle/{unit}_{grade}.svg", sheet(list(_sprites(unit, grade)))
         icons += [_drawn(paint, grade, Pose()).icon(f"Icon_{unit}_{grade}", ICON_SIZE) for grade in forces.GRADES]
     yield "sprites.bundle/UnitIcons.svg", sheet(icons)
