@@ -5,7 +5,7 @@
 #include "services/Services.h"
 #include "services/store/PreferenceStore.h"
 #include "tests/support/LateGame.h"
-#include "tests/support/ShippedTables.h"
+#include "tests/support/ShippedSheets.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/state/SaveData.h"
 #include "services/Services.h"
 #include "services/store/PreferenceStore.h"
-#include "tests/support/ShippedTables.h"
+#include "tests/support/ShippedSheets.h"
 
 /// Gives each input the same new game on the shipped tables, with an empty in-memory store.
 inline void StartFuzzedGame() {

@@ -3,11 +3,11 @@
 #include "engine/os/Clock.h"
 #include "engine/scene/World.h"
 #include "game/core/RulesHost.h"
-#include "tests/support/ShippedTables.h"
+#include "tests/support/ShippedSheets.h"
 
 using namespace std::chrono_literals;
 
-RulesTest::RulesTest() : services({}, BuiltContentFolder()) {
+RulesTest::RulesTest() : services({}, ShippedContent::Folder()) {
     Clock::UseFake(std::chrono::sys_days(2024y / 5 / 15) + 3h, 9h);
     LoadShippedTables();
     Restart();

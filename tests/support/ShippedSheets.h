@@ -1,9 +1,18 @@
 #pragma once
 
-#include "engine/assets/AssetPack.h"
-#include "game/tables/SheetSource.h"
+// Header-only and free of the test framework, because benchmarks and fuzzers use it too.
 
-/// The sheets as the content build wrote them. Tests run from the project's root.
+#include "engine/assets/ShippedContent.h"
+#include "game/core/MetaData.h"
+#include "game/tables/GameData.h"
+
+/// The sheets as the content build wrote them.
 inline SheetSource ShippedSheets() {
-    return SheetsIn(AssetPack::Open("build/content/AssetBundles/Linux/gamedata"));
+    return SheetsIn(ShippedContent::OpenBundle(MetaData::k_GameDataAssetBundleFileName));
+}
+
+/// Replaces whatever GameData holds by the shipped tables.
+inline void LoadShippedTables() {
+    GameData::Instance().InitData();
+    GameData::Instance().ParseData(ShippedSheets());
 }
