@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 std::string Device::Locale() {
@@ -26,6 +27,15 @@ std::uint64_t Device::FreeBytes(const std::filesystem::path& folder) {
     if (Override().freeBytes) return *Override().freeBytes;
     std::error_code error;
     return std::filesystem::space(folder, error).available;
+}
+
+void Device::OpenUrl(const std::string& url) {
+    if (Override().openUrl) return Override().openUrl(url);
+    SDL_OpenURL(url.c_str());
+}
+
+void Device::KeepScreenAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 Device::Overrides& Device::Override() {

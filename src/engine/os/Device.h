@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@ public:
         std::optional<std::string> locale;
         std::optional<std::string> id;
         std::optional<std::uint64_t> freeBytes;
+        std::function<void(const std::string&)> openUrl;
     };
 
     /// Such as "en_US" or "zh_TW".
@@ -20,6 +22,10 @@ public:
     static std::string Id();
     /// On the disk that holds the folder; the largest number when the system cannot tell.
     static std::uint64_t FreeBytes(const std::filesystem::path& folder);
+
+    /// Hands the address to the browser; no shell sees it.
+    static void OpenUrl(const std::string& url);
+    static void KeepScreenAwake(bool awake);
 
     static Overrides& Override();
 };

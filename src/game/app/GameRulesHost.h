@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/telemetry/LoggingRulesHost.h"
+
+/// Answers the rules from the running game.
+class GameRulesHost : public LoggingRulesHost {
+public:
+    /// Makes the rules use the game's host for the rest of the run.
+    static void InstallForRun();
+
+    GameLanguage language() const override;
+    void SetMutes(bool musicMuted, bool soundMuted) override;
+    void OnResetSave() override;
+};

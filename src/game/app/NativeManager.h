@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/PrefabSingleton.h"
+
+/// Checks that the disk has room for the save.
+class NativeManager : public PrefabSingleton<NativeManager> {
+public:
+    void Init() { m_IsInitialized = true; }
+    bool isInitialized() const { return m_IsInitialized; }
+
+    /// When there is too little, shows a popup whose only button quits.
+    static bool CheckEnoughSaveSpace();
+
+    COMPONENT(NativeManager, Component)
+
+protected:
+    void OnCreated() override { Object().KeepAcrossScenes(); }
+
+private:
+    bool m_IsInitialized = false;
+};
