@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-
-
 /// Every bundle's name and, at the same index, its hash.
 struct AssetBundleManifestHashInfo {
     std::vector<std::string> nameArray;
