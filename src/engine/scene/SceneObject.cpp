@@ -118,11 +118,14 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (parent && parent->IsInside(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
 
     if (keep == Keep::WorldPlace) {
+        const Pose pose = m_Pose;
+        SetAnimatedPose({});
         const Affine local = parent ? parent->WorldTransform().Inverse() * WorldTransform() : WorldTransform();
         const float flip = local.Determinant() < 0 ? -1.0f : 1.0f;
         m_Position = local.origin;
         m_Scale = {flip * glm::length(local.xAxis), glm::length(local.yAxis)};
         m_Rotation = AngleOf(local.xAxis * flip);
+        m_Pose = pose;
     }
     if (!parent) m_SceneName = Root().m_SceneName;
     std::erase(Siblings(), this);
@@ -212,10 +215,11 @@ void SceneObject::InvalidateWorldTransform() {
 }
 
 void SceneObject::UpdateWorldTransform() const {
-    Vec2 scale = m_Scale;
+    Vec2 scale = m_Scale * m_Pose.scale;
     if (m_Tilt != Vec2(0)) scale *= Vec2(std::cos(glm::radians(m_Tilt.y)), std::cos(glm::radians(m_Tilt.x)));
-    const Vec2 turn = m_Rotation == 0 ? Vec2(1, 0) : DirectionOf(m_Rotation);
-    const Affine local{turn * scale.x, Vec2(-turn.y, turn.x) * scale.y, m_Position};
+    const float rotation = m_Rotation + m_Pose.rotation;
+    const Vec2 turn = rotation == 0 ? Vec2(1, 0) : DirectionOf(rotation);
+    const Affine local{turn * scale.x, Vec2(-turn.y, turn.x) * scale.y, m_Position + m_Pose.offset};
     m_World = m_Parent ? m_Parent->WorldTransform() * local : local;
     m_WorldDepth = m_Depth + (m_Parent ? m_Parent->m_WorldDepth : 0);
     m_IsWorldStale = false;

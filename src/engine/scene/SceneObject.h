@@ -18,6 +18,14 @@ enum class Search { Active, All };
 /// What stays the same when an object gets a new parent.
 enum class Keep { LocalPlace, WorldPlace };
 
+/// What an animation lays over an object's own place, so that code and layouts never see it or fight with it.
+struct Pose {
+    Vec2 offset{0}, scale{1};
+    float rotation = 0;
+
+    bool operator==(const Pose&) const = default;
+};
+
 /// A node of the scene tree: a name, a place, an active flag, components and children.
 /// The tree owns its nodes; hold them by Ref. y points up, and angles are degrees, anticlockwise.
 class SceneObject final : public Tracked {
@@ -75,6 +83,8 @@ public:
     /// Only orders the drawing: higher is further away.
     float LocalDepth() const { return m_Depth; }
     void SetLocalDepth(float depth) { Change(m_Depth, depth); }
+    const Pose& AnimatedPose() const { return m_Pose; }
+    void SetAnimatedPose(const Pose& pose) { Change(m_Pose, pose); }
 
     // The place in the world; under a screen canvas, that is the screen in canvas units.
 
@@ -187,6 +197,7 @@ private:
     SceneObject* m_Parent = nullptr;
     Vec2 m_Position{0}, m_Scale{1}, m_Tilt{0};
     float m_Rotation = 0, m_Depth = 0;
+    Pose m_Pose;
     mutable Affine m_World;
     mutable float m_WorldDepth = 0;
     mutable bool m_IsWorldStale = true;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+
+/// Ties an animation's channels to the objects and fields below one root, and writes poses to them.
+///
+/// It touches only what the animation keys somewhere. When other code sets such a field, that becomes its rest value.
+class Puppet {
+public:
+    Puppet() = default;
+    Puppet(const Animation& animation, SceneObject& root);
+
+    /// One number a channel, all neutral, for clips to be laid over before `Apply`.
+    std::span<float> StartPose();
+    std::span<float> Values() { return m_Values; }
+    void Apply();
+
+    /// Calls the event's action on every component of its part that has it.
+    static void Send(const ClipEvent& event, SceneObject& root);
+
+    /// Everything that the animation names and the objects lack: parts, fields, sprites, receivers, behaviours.
+    static std::vector<std::string> FindFaults(const Animation& animation, SceneObject& root);
+
+private:
+    /// A channel index for each property of a pose, or -1.
+    struct Joint {
+        Ref<SceneObject> object;
+        std::array<short, 5> channels{-1, -1, -1, -1, -1};
+    };
+
+    template <class T>
+    struct Keyed {
+        Ref<Component> owner;
+        T* field = nullptr;
+        T rest{}, written{};
+    };
+
+    /// Fades and tints reach down the tree, so several channels may multiply one colour.
+    struct Paint : Keyed<Color> {
+        std::vector<int> channels;
+    };
+
+    struct Number : Keyed<float> {
+        int channel = 0;
+    };
+
+    struct Picture : Keyed<SpritePtr> {
+        int channel = 0;
+        std::vector<SpritePtr> frames;  ///< Looked up on first use.
+    };
+
+    struct Switch {
+        Ref<SceneObject> object;
+        int channel = 0;
+        bool rest = true;
+        float value = Channel::k_Unkeyed;
+    };
+
+    static SceneObject* FindPart(SceneObject& root, const std::string& part);
+    /// False when the part has nothing that the channel could drive.
+    bool Bind(int channel, SceneObject& part);
+    bool BindPaints(int channel, SceneObject& object);
+    bool BindNumber(int channel, SceneObject& part, std::string_view field);
+    bool BindPicture(int channel, SceneObject& part);
+
+    void Apply(const Joint& joint) const;
+    void Apply(Paint& paint) const;
+    void Apply(Number& number) const;
+    void Apply(Picture& picture) const;
+    void Apply(Switch& toggle) const;
+
+    std::string FrameName(const Picture& picture, float value) const;
+    void FindMissingFrames(const Clip& clip);
+
+    const Animation* m_Animation = nullptr;
+    std::vector<float> m_Values, m_Neutral;
+    std::vector<Joint> m_Joints;
+    std::vector<Paint> m_Paints;
+    std::vector<Number> m_Numbers;
+    std::vector<Picture> m_Pictures;
+    std::vector<Switch> m_Switches;
+    std::vector<std::string> m_Faults;
+};

@@ -1,0 +1,4 @@
+#include "engine/particles/ParticleTargets.h"
+
+DEFINE_COMPONENT(ParticleAttractor)
+DEFINE_COMPONENT(ParticlePlane)
