@@ -22,7 +22,8 @@ public:
 
     void Read(const pugi::xml_node& root) {
         m_Current = root;
-        if (const pugi::xml_attribute base = root.attribute("base")) m_Animation = *Assets::Get<Animation>(base.value());
+        if (const pugi::xml_attribute base = root.attribute("base"))
+            m_Animation = *Assets::Get<Animation>(base.value());
         m_Animation.name = root.attribute("name").value();
         m_Animation.fade = ClipReader::Number(root, "fade", m_Animation.fade);
         if (!root.child("State") && m_Animation.states.size() <= 1) {
@@ -174,7 +175,8 @@ Asset<Animation> Animation::Load(const AssetEntry& entry) {
         return std::invalid_argument(fmt::format("{}:{}: animation '{}': {}", entry.source, line, entry.name, message));
     };
     pugi::xml_document document;
-    if (const auto result = document.load_string(text.c_str()); !result) throw fault(result.offset, result.description());
+    if (const auto result = document.load_string(text.c_str()); !result)
+        throw fault(result.offset, result.description());
     const pugi::xml_node root = document.document_element().find_child_by_attribute("name", entry.name.c_str());
     if (!root) throw fault(0, "the file does not hold it");
 

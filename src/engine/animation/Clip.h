@@ -38,7 +38,9 @@ struct Channel {
     /// The value that leaves the rest pose as it is.
     static float Neutral(Property property) { return Adds(property) ? 0 : Replaces(property) ? k_Unkeyed : 1; }
 
-    bool operator==(const Channel&) const = default;
+    bool operator==(const Channel& other) const {
+        return part == other.part && property == other.property && field == other.field;
+    }
 };
 
 /// What one channel does during a clip: keys, or a sine wave whose strength the keys shape.

@@ -67,6 +67,11 @@ float ColorComponent(std::string_view text, size_t component) {
     return std::array{color.r, color.g, color.b}.at(component);
 }
 
+/// Events of the same moment keep the order in which they were written.
+void AddEvent(Clip& clip, const ClipEvent& event) {
+    clip.events.insert(std::ranges::upper_bound(clip.events, event.time, {}, &ClipEvent::time), event);
+}
+
 void ReadEvents(const pugi::xml_node& element, Clip& clip) {
     ClipReader::RefuseOtherAttributes(element, {"at", "call", "part"});
     const auto times = SplitWords(element.attribute("at").value());
@@ -74,8 +79,8 @@ void ReadEvents(const pugi::xml_node& element, Clip& clip) {
     if (times.empty() || actions.empty()) throw std::invalid_argument("<Event> needs 'at' and 'call'");
     for (const std::string_view time : times) {
         for (const std::string_view action : actions) {
-            clip.events.push_back({time == "end" ? ClipEvent::k_AtEnd : Parse<float>(time), std::string(action),
-                                   element.attribute("part").value()});
+            AddEvent(clip, {time == "end" ? ClipEvent::k_AtEnd : Parse<float>(time), std::string(action),
+                            element.attribute("part").value()});
         }
     }
 }
@@ -102,7 +107,6 @@ void ClipReader::ReadElement(const pugi::xml_node& element, Clip& clip) {
 }
 
 void ClipReader::Finish(Clip& clip) {
-    std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
     if (!clip.hasFixedLength) {
         for (const Track& track : clip.tracks) {
             const float duration = track.curve.keys.empty() ? track.period : track.curve.duration();
@@ -170,7 +174,7 @@ void ClipReader::ReadUse(const pugi::xml_node& element, Clip& clip) {
             AddTrack(clip, std::move(track), channel, target.mirrored, target.delay);
         }
         for (const ClipEvent& event : used.events) {
-            clip.events.push_back({used.TimeOf(event) + target.delay, event.action, below(event.part)});
+            AddEvent(clip, {used.TimeOf(event) + target.delay, event.action, below(event.part)});
         }
     }
 }
@@ -196,7 +200,8 @@ Track ClipReader::ReadTrack(const pugi::xml_node& element, Property property, si
         list.push_back({key.time, ReadValue(key.value, property, component), jumps ? Ease::Step : key.ease});
     }
     if (list.empty()) throw std::invalid_argument(fmt::format("<{}> needs 'keys' or 'wave'", element.name()));
-    if (list.front().time > 0 && property != Property::Field) list.insert(list.begin(), {0, Channel::Neutral(property)});
+    if (list.front().time > 0 && property != Property::Field)
+        list.insert(list.begin(), {0, Channel::Neutral(property)});
     return track;
 }
 
@@ -215,6 +220,7 @@ void ClipReader::AddTrack(Clip& clip, Track track, const Channel& channel, bool 
         for (Curve::Key& key : track.curve.keys) key.value = track.isWave ? key.value : -key.value;
     }
     track.channel = IndexOrAppend(m_Animation.channels, channel);
+    m_Animation.channels[track.channel].optional &= channel.optional;
     track.delay += delay;
     clip.tracks.push_back(std::move(track));
 }

@@ -18,7 +18,7 @@ public:
     static void ReadTiming(const pugi::xml_node& element, Clip& clip);
     void ReadElement(const pugi::xml_node& element, Clip& clip);
 
-    /// Settles the clip's length and the order of its events, once everything was read.
+    /// Settles the clip's length, once everything was read.
     static void Finish(Clip& clip);
 
     /// Throws for an attribute outside `known`, so that a slip of the pen is not silently ignored.

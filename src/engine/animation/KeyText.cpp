@@ -1,9 +1,10 @@
 #include "engine/animation/KeyText.h"
-#include "engine/core/Parse.h"
 
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/core/Parse.h"
 
 std::vector<KeyText> ReadKeyList(std::string_view text, Ease defaultEase) {
     std::vector<KeyText> keys;
@@ -20,4 +21,3 @@ std::vector<KeyText> ReadKeyList(std::string_view text, Ease defaultEase) {
     }
     return keys;
 }
-

@@ -57,14 +57,18 @@ bool Puppet::Bind(int channel, SceneObject& part) {
         case Property::Field: return BindNumber(channel, part, wanted.field);
         case Property::Sprite: return BindPicture(channel, part);
         case Property::Active: m_Switches.push_back({&part, channel, part.IsActive()}); return true;
-        default: break;
+        default: BindJoint(channel, part); return true;
     }
-    // Two names for one part ("Arm" and "Body/Arm") make two channels, and each needs a joint of its own.
-    const auto slot = static_cast<size_t>(wanted.property);
-    Joint& joint = FindOrAdd(m_Joints, [&](const Joint& it) { return it.object == &part && it.channels[slot] < 0; });
-    joint.object = &part;
-    joint.channels[slot] = static_cast<short>(channel);
-    return true;
+}
+
+void Puppet::BindJoint(int channel, SceneObject& part) {
+    const Property property = m_Animation->channels[channel].property;
+    Joint& joint = FindOrAdd(m_Joints, [&part](const Joint& it) { return it.object == &part; });
+    if (!joint.object) joint = {.object = &part, .first = m_JointChannels.size()};
+    m_JointChannels.insert(m_JointChannels.begin() + static_cast<std::ptrdiff_t>(joint.first), {channel, property});
+    ++joint.count;
+    joint.keyedProperties |= 1U << static_cast<unsigned>(property);
+    for (Joint* later = &joint + 1; later != m_Joints.data() + m_Joints.size(); ++later) ++later->first;
 }
 
 bool Puppet::BindPaints(int channel, SceneObject& object) {
@@ -124,8 +128,14 @@ void Puppet::Apply(const Joint& joint) const {
     if (!object) return;
     Pose pose = object->AnimatedPose();
     const std::array targets{&pose.offset.x, &pose.offset.y, &pose.rotation, &pose.scale.x, &pose.scale.y};
-    for (size_t slot = 0; slot < targets.size(); ++slot) {
-        if (joint.channels[slot] >= 0) *targets[slot] = m_Values[joint.channels[slot]];
+    // Properties that are not keyed here may belong to another animator.
+    unsigned unwritten = joint.keyedProperties;
+    for (const auto [channel, property] : std::span(m_JointChannels).subspan(joint.first, joint.count)) {
+        const auto slot = static_cast<unsigned>(property);
+        const float value = m_Values[channel];
+        float& target = *targets[slot];
+        target = unwritten >> slot & 1 ? value : Channel::Adds(property) ? target + value : target * value;
+        unwritten &= ~(1U << slot);
     }
     object->SetAnimatedPose(pose);
 }
@@ -139,7 +149,8 @@ void Puppet::Apply(Paint& paint) const {
     }
     Color color = paint.rest;
     for (const int channel : paint.channels) {
-        const auto slot = static_cast<size_t>(m_Animation->channels[channel].property) - static_cast<size_t>(Property::Red);
+        const auto slot =
+            static_cast<size_t>(m_Animation->channels[channel].property) - static_cast<size_t>(Property::Red);
         color.*k_Components[slot] = Clamp01(color.*k_Components[slot] * m_Values[channel]);
     }
     *paint.field = paint.written = color;
@@ -196,7 +207,8 @@ void Puppet::FindMissingFrames(const Clip& clip) {
         for (const Curve::Key& key : track.curve.keys) {
             if (key.value == Channel::k_Unkeyed) continue;
             const std::string name = FrameName(*picture, key.value);
-            if (!Assets::FindEntry(Sprite::k_Kind, name)) m_Faults.push_back(fmt::format("there is no sprite '{}'", name));
+            if (!Assets::FindEntry(Sprite::k_Kind, name))
+                m_Faults.push_back(fmt::format("there is no sprite '{}'", name));
         }
     }
 }

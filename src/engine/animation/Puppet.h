@@ -28,10 +28,16 @@ public:
     static std::vector<std::string> FindFaults(const Animation& animation, SceneObject& root);
 
 private:
-    /// A channel index for each property of a pose, or -1.
     struct Joint {
         Ref<SceneObject> object;
-        std::array<short, 5> channels{-1, -1, -1, -1, -1};
+        /// Into `m_JointChannels`. A part that goes by two names ("Arm", "Body/Arm") has a property twice.
+        size_t first = 0, count = 0;
+        unsigned keyedProperties = 0;
+    };
+
+    struct JointChannel {
+        int channel;
+        Channel::Property property;
     };
 
     template <class T>
@@ -65,6 +71,7 @@ private:
     static SceneObject* FindPart(SceneObject& root, const std::string& part);
     /// False when the part has nothing that the channel could drive.
     bool Bind(int channel, SceneObject& part);
+    void BindJoint(int channel, SceneObject& part);
     bool BindPaints(int channel, SceneObject& object);
     bool BindNumber(int channel, SceneObject& part, std::string_view field);
     bool BindPicture(int channel, SceneObject& part);
@@ -81,6 +88,7 @@ private:
     const Animation* m_Animation = nullptr;
     std::vector<float> m_Values, m_Neutral;
     std::vector<Joint> m_Joints;
+    std::vector<JointChannel> m_JointChannels;
     std::vector<Paint> m_Paints;
     std::vector<Number> m_Numbers;
     std::vector<Picture> m_Pictures;

@@ -29,6 +29,6 @@ public:
 };
 
 /// Makes a behaviour class known to animations under its own name.
-#define STATE_BEHAVIOUR(Class)                               \
-    [[maybe_unused]] static const bool k_##Class##IsKnown = \
-        StateBehaviour::Register(#Class, []() -> std::unique_ptr<StateBehaviour> { return std::make_unique<Class>(); });
+#define STATE_BEHAVIOUR(Class)                                                        \
+    [[maybe_unused]] static const bool k_##Class##IsKnown = StateBehaviour::Register( \
+        #Class, []() -> std::unique_ptr<StateBehaviour> { return std::make_unique<Class>(); });

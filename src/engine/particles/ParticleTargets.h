@@ -2,7 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-/// Pulls the particles of every emitter that names it, from any distance, until they arrive. It also works while hidden.
+/// Pulls the particles of every emitter that names it, from any distance, until they arrive. It also works while
+/// hidden.
 class ParticleAttractor : public Component {
 public:
     /// Seconds for which a particle first flies freely.

@@ -11,7 +11,8 @@
 #include "engine/render/Sprite.h"
 
 /// Emits, moves and draws particles of one look; richer effects nest several. It sorts like a sprite, works inside a
-/// canvas, and runs with or without a window. Lengths are in its object's units: world units, or canvas units in the UI.
+/// canvas, and runs with or without a window. Lengths are in its object's units: world units, or canvas units in the
+/// UI.
 ///
 /// Nothing is emitted before the end of the frame, so code may show it first and then place it or rewrite its fields.
 /// A particle with an attractor never dies on the way, so `onFirstHit` is certain to come while the emitter is shown.
@@ -36,8 +37,8 @@ public:
 
     // Birth.
     float radius = 0;
-    Vec2 area{0};       ///< The size of a box to be born in, on top of the radius.
-    float flatten = 1;  ///< Scales the circle and the velocities in y; 0.5 lies on the isometric ground.
+    Vec2 area{0};              ///< The size of a box to be born in, on top of the radius.
+    float flatten = 1;         ///< Scales the circle and the velocities in y; 0.5 lies on the isometric ground.
     Spread direction{0, 360};  ///< Degrees, 90 being up.
     Spread speed;
     Spread life = 1;
