@@ -1,0 +1,52 @@
+#include "game/app/Launch.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "services/Services.h"
+
+namespace {
+
+std::filesystem::path FolderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): no other thread runs yet
+    return value ? value : "";
+}
+
+std::filesystem::path UserDataFolder() {
+    if (const auto data = FolderFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / "torvanax";
+    if (const auto home = FolderFromEnvironment("HOME"); !home.empty()) return home / ".local/share/torvanax";
+    throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir.");
+}
+
+}  // namespace
+
+Launch::Launch(const Options& options) {
+    Settings settings = options.settingsFile.empty() ? Settings{} : Settings::Load(options.settingsFile);
+    Assets::Mount(AssetPack::Open(ContentFolder() / "builtin.zip"));
+    m_Services = std::make_unique<Services>(
+        std::move(settings), options.dataFolder.empty() ? UserDataFolder() : options.dataFolder, ContentFolder());
+}
+
+Launch::~Launch() {
+    World::Quit();
+    m_Services.reset();
+    World::Reset();
+    Assets::UnmountAll();
+}
+
+void Launch::Begin(std::string_view scene) const {
+    if (scene != k_FirstScene) Assets::Mount(AssetPack::Open(ContentFolder() / "test.zip"));
+    Scenes::LoadNow(std::string(scene));
+}
+
+std::string_view Launch::Version() {
+    return TORVANAX_VERSION;
+}
+
+std::filesystem::path Launch::ContentFolder() {
+    // The programs are in build/<preset>/bin.
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../content").lexically_normal();
+}

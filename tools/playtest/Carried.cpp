@@ -1,0 +1,14 @@
+#include "tools/playtest/Carried.h"
+
+#include <nlohmann/json.hpp>
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Carried, nextLine, clock, restarts, width, height, language, scene, dataFolder,
+                                   remembered)
+
+std::string Carried::ToText() const {
+    return nlohmann::json(*this).dump();
+}
+
+Carried Carried::FromText(const std::string& text) {
+    return nlohmann::json::parse(text).get<Carried>();
+}

@@ -1,0 +1,67 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "game/app/Launch.h"
+#include "tools/playtest/Command.h"
+#include "tools/playtest/CrashReport.h"
+#include "tools/playtest/Value.h"
+
+namespace {
+
+void PrintVocabulary() {
+    for (const auto& [name, command] : Command::All()) {
+        fmt::print("{} {}\n    {}\n", name, command->parameters, command->purpose);
+    }
+    fmt::print("\nValues:");
+    for (const auto& [name, read] : Value::All()) fmt::print(" {}{}", name, name.ends_with('.') ? "*" : "");
+    fmt::print("\n");
+}
+
+int Run(int argc, char** argv) {
+    Playthrough::Options options{.shotFolder = Launch::ContentFolder().parent_path() / "shots"};
+    std::filesystem::path file;
+    std::string commands;
+    std::string resumed;
+    bool lists = false;
+    CLI::App app("Plays the game by a script; see docs/playtest.md.", "playtest");
+    app.add_option("script", file, "A .play file")->type_name("FILE");
+    app.add_option("-e,--do", commands, "Commands separated by semicolons, run after the file's")->type_name("TEXT");
+    app.add_option("--seed", options.seed, "Of every random choice")->capture_default_str();
+    app.add_option("--shots", options.shotFolder, "Where pictures go, if not to build/shots")->type_name("DIR");
+    app.add_option("--settings", options.settingsFile, "As for the game")->type_name("FILE");
+    app.add_option("--data-dir", options.dataFolder, "Saves here, and keeps the folder")->type_name("DIR");
+    app.add_flag("--list", lists, "Shows every command and value");
+    app.add_option("--resume", resumed)->group("");
+    CLI11_PARSE(app, argc, argv);
+
+    if (lists) {
+        PrintVocabulary();
+        return EXIT_SUCCESS;
+    }
+    Script script;
+    if (!file.empty()) script.AddFile(file);
+    script.AddCommands(commands);
+    if (script.Lines().empty()) Fail("there is nothing to play; see playtest --help");
+
+    options.name = file.empty() ? "commands" : file.stem();
+    options.commandLine.assign(argv, argv + argc - (resumed.empty() ? 0 : 2));
+    Playthrough play(options, resumed.empty() ? Carried{} : Carried::FromText(resumed));
+    if (!play.Run(script)) return EXIT_FAILURE;
+    fmt::print("passed\n");
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    CrashReport::Install();
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "playtest: %s\n", exception.what());
+        return EXIT_FAILURE;
+    }
+}
