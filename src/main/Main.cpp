@@ -7,6 +7,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/os/MainLoop.h"
 #include "engine/os/Window.h"
+#include "engine/os/Rumble.h"
 #include "game/app/Launch.h"
 
 namespace {
@@ -16,6 +17,7 @@ void Play(const Launch::Options& options, const std::string& scene) {
     Window window("Torvanax");
     MainLoop loop(window);
     Mixer::OpenDevice();
+    Rumble::OpenDevices();
     launch.Begin(scene);
     loop.Run();
 }
@@ -24,7 +26,7 @@ int Run(int argc, char** argv) {
     Launch::Options options;
     std::string scene(Launch::k_FirstScene);
     CLI::App app("Torvanax: defend the cities of the world against giant monsters.", "torvanax");
-    app.set_version_flag("--version", fmt::format("Torvanax {}", Launch::Version()));
+    app.set_version_flag("--version", fmt::format("Torvanax {}", TORVANAX_VERSION));
     app.add_option("--data-dir", options.dataFolder, "Where the game is saved")->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "Real endpoints; see settings.example.toml")->type_name("FILE");
     app.add_option("--scene", scene, "For developers: a test scene to show instead of the game")->type_name("NAME");

@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/app/Launch.h"
+#include "engine/assets/ShippedContent.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/CrashReport.h"
 #include "tools/playtest/Value.h"
@@ -20,7 +20,7 @@ void PrintVocabulary() {
 }
 
 int Run(int argc, char** argv) {
-    Playthrough::Options options{.shotFolder = Launch::ContentFolder().parent_path() / "shots"};
+    Playthrough::Options options{.shotFolder = ShippedContent::Folder().parent_path() / "shots"};
     std::filesystem::path file;
     std::string commands;
     std::string resumed;

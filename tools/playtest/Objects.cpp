@@ -87,8 +87,9 @@ List Objects::Matching(const Word& name) {
         Text* text = object.GetPointer<Text>();
         return text && object.IsActiveInHierarchy() && WithoutTags(*text) == name.text;
     };
-    List found = name.isQuoted ? Where(All(), showsTheWords) : MatchingPath(name.text);
-    std::ranges::stable_partition(found, [](const SceneObject* object) { return IsVisible(*object); });
+    const List matches = name.isQuoted ? Where(All(), showsTheWords) : MatchingPath(name.text);
+    List found = Where(matches, &IsVisible);
+    std::ranges::copy_if(matches, std::back_inserter(found), [](const SceneObject* match) { return !IsVisible(*match); });
     return found;
 }
 

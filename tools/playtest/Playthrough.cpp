@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 #include <unistd.h>
 
+#include "engine/audio/Mixer.h"
 #include "engine/os/Clock.h"
 #include "engine/os/Device.h"
 #include "engine/os/Random.h"
@@ -56,6 +57,7 @@ Playthrough::Playthrough(Options options, Carried carriedOver)
 
 Playthrough::~Playthrough() {
     m_Launch.reset();
+    Mixer::Close();
     Log::SetSink(m_FormerSink);
     std::error_code ignored;
     if (m_Options.dataFolder.empty()) std::filesystem::remove_all(carried.dataFolder, ignored);
@@ -102,6 +104,7 @@ void Playthrough::Quit() {
 void Playthrough::Relaunch() {
     carried.clock = std::chrono::nanoseconds(Clock::UtcNow().time_since_epoch()).count();
     ++carried.restarts;
+    Mixer::Close();
     std::vector<std::string> words = m_Options.commandLine;
     words.insert(words.end(), {"--resume", carried.ToText()});
     std::vector<char*> arguments;
@@ -140,11 +143,16 @@ Bitmap Playthrough::TakePicture() {
 }
 
 void Playthrough::SavePicture(const Bitmap& picture, const std::filesystem::path& name) const {
-    std::filesystem::path file = m_Options.shotFolder / name;
-    if (file.extension() != ".png") file += ".png";
-    create_directories(file.parent_path());
+    const std::filesystem::path file = OutputFile(name, ".png");
     picture.SavePng(file);
     fmt::print("picture: {}\n", file.string());
+}
+
+std::filesystem::path Playthrough::OutputFile(const std::filesystem::path& name, const char* extension) const {
+    std::filesystem::path file = m_Options.shotFolder / name;
+    if (file.extension() != extension) file += extension;
+    create_directories(file.parent_path());
+    return file;
 }
 
 void Playthrough::FailOnLoggedErrors() {

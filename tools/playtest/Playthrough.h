@@ -56,6 +56,8 @@ public:
     Bitmap TakePicture();
     /// Writes a PNG into the folder for pictures, and says where.
     void SavePicture(const Bitmap& picture, const std::filesystem::path& name) const;
+    /// A place in that folder, which is made if need be.
+    std::filesystem::path OutputFile(const std::filesystem::path& name, const char* extension) const;
 
     Carried carried;
 

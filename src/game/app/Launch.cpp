@@ -6,6 +6,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/assets/ShippedContent.h"
+#include "game/app/GameRulesHost.h"
 #include "services/Services.h"
 
 namespace {
@@ -25,9 +27,10 @@ std::filesystem::path UserDataFolder() {
 
 Launch::Launch(const Options& options) {
     Settings settings = options.settingsFile.empty() ? Settings{} : Settings::Load(options.settingsFile);
-    Assets::Mount(AssetPack::Open(ContentFolder() / "builtin.zip"));
+    Assets::Mount(ShippedContent::OpenBuiltIn());
     m_Services = std::make_unique<Services>(
-        std::move(settings), options.dataFolder.empty() ? UserDataFolder() : options.dataFolder, ContentFolder());
+        std::move(settings), options.dataFolder.empty() ? UserDataFolder() : options.dataFolder, ShippedContent::Folder());
+    GameRulesHost::InstallForRun();
 }
 
 Launch::~Launch() {
@@ -38,15 +41,6 @@ Launch::~Launch() {
 }
 
 void Launch::Begin(std::string_view scene) const {
-    if (scene != k_FirstScene) Assets::Mount(AssetPack::Open(ContentFolder() / "test.zip"));
+    if (scene != k_FirstScene) Assets::Mount(ShippedContent::OpenTestContent());
     Scenes::LoadNow(std::string(scene));
-}
-
-std::string_view Launch::Version() {
-    return TORVANAX_VERSION;
-}
-
-std::filesystem::path Launch::ContentFolder() {
-    // The programs are in build/<preset>/bin.
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../content").lexically_normal();
 }

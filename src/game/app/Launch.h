@@ -28,10 +28,6 @@ public:
     /// Loads the scene that the game begins with. Any scene but the title is looked for among the test content too.
     void Begin(std::string_view scene = k_FirstScene) const;
 
-    static std::string_view Version();
-    /// What the content build made; found from the program's own place.
-    static std::filesystem::path ContentFolder();
-
 private:
     std::unique_ptr<Services> m_Services;
 };

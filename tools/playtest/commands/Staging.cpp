@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include "engine/audio/Mixer.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/markup/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -45,6 +47,20 @@ void Spawn(Playthrough& play, Arguments& arguments) {
     play.RunFrames();
 }
 
+void Reveal(Playthrough& play, Arguments& arguments) {
+    const SceneObject& object = Objects::Find(arguments.TakeWord("an object"));
+    ScrollView* list = object.GetInParents<ScrollView>();
+    if (!list || !Widget::Of(object)) Fail("{} is not a widget in a list", object.Path());
+    list->Reveal(*Widget::Of(object));
+    play.RunFrames();
+}
+
+void Record(Playthrough& play, Arguments& arguments) {
+    Mixer::StartCapture(play.OutputFile(arguments.TakeText("a file name"), ".wav"));
+}
+
+const Command k_Reveal("reveal", "OBJECT", "Scrolls the list that it is in until it shows.", &Reveal);
+const Command k_Record("record", "FILE", "Saves the sounds that start from now on, beside the pictures.", &Record);
 const Command k_Call("call", "OBJECT.ACTION [ARGUMENT]", "Runs an action of one of its components, or SetActive.", &Call);
 const Command k_Spawn("spawn", "TEMPLATE [under OBJECT] [at X Y]", "Makes a copy, for looking at it on its own.", &Spawn);
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ShippedContent.h"
 #include "engine/os/Clock.h"
 #include "engine/render/View.h"
 #include "engine/ui/Text.h"
@@ -33,22 +34,14 @@ void StoreSave(const std::string& file) {
     }
 }
 
-void MountBundle(const std::string& name) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Launch::ContentFolder() / "AssetBundles")) {
-        if (entry.is_regular_file() && entry.path().stem() == name) {
-            Assets::Mount(AssetPack::Open(entry.path()));
-            return;
-        }
-    }
-    Fail("the content build made no bundle \"{}\"", name);
-}
-
 void Start(Playthrough& play, Arguments& arguments) {
     if (arguments.Accept("scene")) {
         const std::string scene = arguments.TakeText("a scene");
         const bool hasBundles = arguments.Accept("with");
         play.Start(scene, [&] {
-            while (hasBundles && !arguments.IsEmpty()) MountBundle(arguments.TakeText("a bundle"));
+            while (hasBundles && !arguments.IsEmpty()) {
+ Assets::Mount(ShippedContent::OpenBundle(arguments.TakeText("a bundle")));
+}
         });
         return;
     }
