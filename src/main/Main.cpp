@@ -6,8 +6,8 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/os/MainLoop.h"
-#include "engine/os/Window.h"
 #include "engine/os/Rumble.h"
+#include "engine/os/Window.h"
 #include "game/app/Launch.h"
 
 namespace {

@@ -50,8 +50,9 @@ List MatchingPath(std::string_view path) {
     std::optional<List> found;
     for (const std::string_view step : SplitWords(path, "/")) {
         const auto isBelowFound = [&](const SceneObject& object) {
-            return object.Parent() &&
-                   std::ranges::any_of(*found, [&](const SceneObject* above) { return object.Parent()->IsInside(*above); });
+            return object.Parent() && std::ranges::any_of(*found, [&](const SceneObject* above) {
+                       return object.Parent()->IsInside(*above);
+                   });
         };
         found = MatchingStep(found ? Where(all, isBelowFound) : all, step);
     }
@@ -71,7 +72,8 @@ std::string Lowered(std::string text) {
 
 bool AreAlike(const std::string& one, const std::string& other) {
     const auto shared = std::ranges::mismatch(one, other).in1 - one.begin();
-    return shared >= 5 || one.find(other) != std::string::npos || (one.size() >= 5 && other.find(one) != std::string::npos);
+    return shared >= 5 || one.find(other) != std::string::npos ||
+           (one.size() >= 5 && other.find(one) != std::string::npos);
 }
 
 }  // namespace
@@ -89,7 +91,8 @@ List Objects::Matching(const Word& name) {
     };
     const List matches = name.isQuoted ? Where(All(), showsTheWords) : MatchingPath(name.text);
     List found = Where(matches, &IsVisible);
-    std::ranges::copy_if(matches, std::back_inserter(found), [](const SceneObject* match) { return !IsVisible(*match); });
+    std::ranges::copy_if(matches, std::back_inserter(found),
+                         [](const SceneObject* match) { return !IsVisible(*match); });
     return found;
 }
 
@@ -106,7 +109,8 @@ std::string Objects::DescribeAbsence(const Word& name) {
     const std::string wanted = Lowered(last.substr(0, last.find('[')));
     std::set<std::string> alike;
     for (const SceneObject* object : All()) {
-        if (alike.size() < k_SuggestionsShown && AreAlike(Lowered(object->Name()), wanted)) alike.insert(object->Path());
+        if (alike.size() < k_SuggestionsShown && AreAlike(Lowered(object->Name()), wanted))
+            alike.insert(object->Path());
     }
     const std::string absence = fmt::format("there is no object \"{}\"", name.text);
     return alike.empty() ? absence : fmt::format("{}; these come close:\n    {}", absence, fmt::join(alike, "\n    "));

@@ -4,10 +4,9 @@
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ShippedContent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "engine/assets/ShippedContent.h"
-#include "game/app/GameRulesHost.h"
 #include "services/Services.h"
 
 namespace {
@@ -28,9 +27,9 @@ std::filesystem::path UserDataFolder() {
 Launch::Launch(const Options& options) {
     Settings settings = options.settingsFile.empty() ? Settings{} : Settings::Load(options.settingsFile);
     Assets::Mount(ShippedContent::OpenBuiltIn());
-    m_Services = std::make_unique<Services>(
-        std::move(settings), options.dataFolder.empty() ? UserDataFolder() : options.dataFolder, ShippedContent::Folder());
-    GameRulesHost::InstallForRun();
+    m_Services = std::make_unique<Services>(std::move(settings),
+                                            options.dataFolder.empty() ? UserDataFolder() : options.dataFolder,
+                                            ShippedContent::Folder());
 }
 
 Launch::~Launch() {

@@ -1,10 +1,10 @@
 #include <fmt/ranges.h>
 
 #include "engine/audio/Mixer.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/markup/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/ScrollView.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Objects.h"
 
@@ -23,7 +23,8 @@ bool RunAction(SceneObject& object, std::string_view action, std::string_view ar
         object.SetActive(Parse<bool>(argument));
         return true;
     }
-    return std::ranges::any_of(object.Components(), [&](const auto& part) { return part->RunAction(action, argument); });
+    return std::ranges::any_of(object.Components(),
+                               [&](const auto& part) { return part->RunAction(action, argument); });
 }
 
 void Call(Playthrough& play, Arguments& arguments) {
@@ -61,7 +62,9 @@ void Record(Playthrough& play, Arguments& arguments) {
 
 const Command k_Reveal("reveal", "OBJECT", "Scrolls the list that it is in until it shows.", &Reveal);
 const Command k_Record("record", "FILE", "Saves the sounds that start from now on, beside the pictures.", &Record);
-const Command k_Call("call", "OBJECT.ACTION [ARGUMENT]", "Runs an action of one of its components, or SetActive.", &Call);
-const Command k_Spawn("spawn", "TEMPLATE [under OBJECT] [at X Y]", "Makes a copy, for looking at it on its own.", &Spawn);
+const Command k_Call("call", "OBJECT.ACTION [ARGUMENT]", "Runs an action of one of its components, or SetActive.",
+                     &Call);
+const Command k_Spawn("spawn", "TEMPLATE [under OBJECT] [at X Y]", "Makes a copy, for looking at it on its own.",
+                      &Spawn);
 
 }  // namespace

@@ -40,8 +40,8 @@ void Start(Playthrough& play, Arguments& arguments) {
         const bool hasBundles = arguments.Accept("with");
         play.Start(scene, [&] {
             while (hasBundles && !arguments.IsEmpty()) {
- Assets::Mount(ShippedContent::OpenBundle(arguments.TakeText("a bundle")));
-}
+                Assets::Mount(ShippedContent::OpenBundle(arguments.TakeText("a bundle")));
+            }
         });
         return;
     }

@@ -45,7 +45,8 @@ void Repeat(Playthrough& play, Arguments& arguments) {
 const Command k_Wait("wait", "TIME", "Lets the game run.",
                      [](Playthrough& play, Arguments& arguments) { play.RunSeconds(arguments.TakeSeconds()); });
 const Command k_Away("away", "TIME", "Goes to the background, moves the clock on, and comes back.", &Away);
-const Command k_Until("until", "CONDITION [within TIME]", "Lets the game run until it is so; 10 s at most, unless said.",
+const Command k_Until("until", "CONDITION [within TIME]",
+                      "Lets the game run until it is so; 10 s at most, unless said.",
                       [](Playthrough& play, Arguments& words) { StepUntil(play, words, [&] { play.RunFrames(); }); });
 const Command k_Repeat("repeat", "COMMAND until CONDITION [within TIME]", "Does it again and again until it is so.",
                        &Repeat);
