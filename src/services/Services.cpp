@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/World.h"
 #include "services/Presenter.h"
 #include "services/account/GuestAccount.h"
 #include "services/account/NotificationService.h"
@@ -23,6 +24,10 @@ namespace {
 constexpr int k_FramesBetweenRetries = 60;
 
 Services* g_Instance = nullptr;
+
+const FrameStep k_CommitStep(FramePhase::End, [] {
+    if (g_Instance) g_Instance->EndFrame();
+});
 
 std::unique_ptr<ContentDelivery> MakeContentDelivery(Services& services) {
     if (!services.settings.content.url.empty()) return std::make_unique<HostedContent>(services);

@@ -42,7 +42,7 @@ public:
     static Services& Instance();
     static bool hasInstance();
 
-    /// Commits the preferences of the frame that has just ended.
+    /// Commits the preferences of the frame that has just ended. The world calls it.
     void EndFrame();
 
     const Settings settings;

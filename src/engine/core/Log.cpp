@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -13,6 +14,11 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 }  // namespace
+
+void Log::Debug(std::string_view message) {
+    static const bool isWanted = std::getenv("TORVANAX_DEBUG") != nullptr;
+    if (isWanted) Info(message);
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     const std::lock_guard lock(g_Mutex);

@@ -9,6 +9,8 @@ public:
     enum class Level { Info, Warning, Error };
     using Sink = std::function<void(Level, std::string_view)>;
 
+    /// Written as information, and only when the environment variable TORVANAX_DEBUG is set.
+    static void Debug(std::string_view message);
     static void Info(std::string_view message) { Write(Level::Info, message); }
     static void Warning(std::string_view message) { Write(Level::Warning, message); }
     static void Error(std::string_view message) { Write(Level::Error, message); }

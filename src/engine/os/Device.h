@@ -20,6 +20,12 @@ public:
     static std::string Locale();
     /// Stable for this machine, and of no use for recognising it elsewhere.
     static std::string Id();
+    /// A random id in the form "0f8fad5b-d9cb-469f-a165-70867728950e". It follows the seed of `Random`.
+    static std::string NewGuid();
+    /// Such as "Linux 6.1.0".
+    static std::string OperatingSystem();
+    /// The kind of machine, such as "x86_64".
+    static std::string Model();
     /// On the disk that holds the folder; the largest number when the system cannot tell.
     static std::uint64_t FreeBytes(const std::filesystem::path& folder);
 

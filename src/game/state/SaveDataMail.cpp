@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/os/Device.h"
 #include "game/core/MetaData.h"
-#include "game/state/Guid.h"
 #include "game/state/SaveData.h"
 
 namespace {
@@ -25,7 +25,7 @@ SaveData::MailBoxCode SaveData::isPossibleAddMail() const {
 SaveData::MailBoxCode SaveData::AddMail(std::string_view title, std::string_view type, int value) {
     if (!m_IsInitialized) return MailBoxCode::invalid;
     m_MailSave.push_back(std::make_shared<MailItem>(
-        MailItem{std::string(title), std::string(type), value, DateTime::Now(), "mail-" + NewGuid()}));
+        MailItem{std::string(title), std::string(type), value, DateTime::Now(), "mail-" + Device::NewGuid()}));
     SaveMailBox();
     return MailBoxCode::ok;
 }

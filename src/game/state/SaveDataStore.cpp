@@ -6,7 +6,6 @@
 #include "game/core/RulesHost.h"
 #include "game/core/Stats.h"
 #include "game/state/Dungeon.h"
-#include "game/state/Guid.h"
 #include "game/state/SaveData.h"
 #include "game/state/storage/SaveSections.h"
 #include "game/state/storage/Scrambler.h"
@@ -117,7 +116,7 @@ void SaveData::InitCore() {
     m_Core.settler = 0;
     m_Core.moonstone = 0;
     m_Core.powder = 0;
-    m_Core.uid = NewGuid();
+    m_Core.uid = Device::NewGuid();
     m_Core.daily = {};
     m_Core.ticket = 0;
     m_Core.ticketReceiveTime = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "services/Presenter.h"
@@ -20,7 +21,7 @@ struct AccountUser {
 /// The player's account, and the screens that belong to it: banners, the support page and web pages.
 class AccountService {
 public:
-    using Callback = std::function<void(AccountResult)>;
+    using ResultCallback = std::function<void(AccountResult)>;
 
     /// Login types.
     static constexpr int k_ProviderLogin = 103;
@@ -32,16 +33,24 @@ public:
     virtual ~AccountService() = default;
 
     /// Succeeds when a user is signed in already.
-    virtual void Enter(Callback onDone) = 0;
-    virtual void Login(int loginType, Callback onDone) = 0;
+    virtual void Enter(ResultCallback onDone) = 0;
+    virtual void Login(int loginType, ResultCallback onDone) = 0;
     virtual void GetUser(std::function<void(AccountResult, AccountUser)> onDone) = 0;
-    virtual void Logout(Callback onDone) = 0;
+    virtual void Logout(ResultCallback onDone) = 0;
     /// Whether a result code means that only a new login helps.
     virtual bool NeedsLogin(int code) const { return code == k_NotSignedIn; }
 
+    /// Two letters, such as "JP".
+    virtual std::string countryCode() const = 0;
+    /// A fact about the user that goes with the log records.
+    virtual void SetAnalyticsInfo(const std::string& key, const std::string& value) = 0;
+
     /// Each of these answers once, when its screen has closed or could not open.
-    virtual void ShowBanner(int group, Callback onClosed) = 0;
+    virtual void ShowBanner(int group, ResultCallback onClosed) = 0;
     virtual void ShowEndingBanner(std::function<void(bool wantsToQuit)> onClosed) = 0;
-    virtual void ShowSupport(const Presenter::Details& details, Callback onClosed) = 0;
-    virtual void ShowWebPage(const std::string& title, const std::string& url, Callback onClosed) = 0;
+    virtual void ShowSupport(const Presenter::Details& details, ResultCallback onClosed) = 0;
+    virtual void ShowWebPage(const std::string& title, const std::string& url, ResultCallback onClosed) = 0;
+
+    /// The number of the locale that its screens speak; none until the game chooses one.
+    std::optional<int> locale;
 };

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/os/Device.h"
 #include "services/Services.h"
+#include "services/records/RecordSink.h"
 #include "services/support/Digest.h"
 #include "services/support/Files.h"
+#include "services/support/JsonLine.h"
 
 namespace {
 
@@ -24,17 +27,17 @@ std::string PublicCodeOf(const std::string& guestId) {
 GuestAccount::GuestAccount(Services& services)
     : m_Services(services), m_GuestId(Files::Read(services.dataFolder / k_GuestFile).value_or("")) {}
 
-void GuestAccount::Enter(Callback onDone) {
+void GuestAccount::Enter(ResultCallback onDone) {
     m_Replies.Post(std::move(onDone), SignInState());
 }
 
-void GuestAccount::Login(int loginType, Callback onDone) {
+void GuestAccount::Login(int loginType, ResultCallback onDone) {
     if (loginType != k_GuestLogin) {
         m_Replies.Post(std::move(onDone), AccountResult{k_NoSuchProvider, "Only guests can sign in."});
         return;
     }
     if (m_GuestId.empty()) {
-        m_GuestId = "guest";
+        m_GuestId = Device::NewGuid();
         // If this fails the guest still plays, under a code that lasts for this run.
         Files::Replace(m_Services.dataFolder / k_GuestFile, m_GuestId, Files::Durability::Buffered);
     }
@@ -46,14 +49,23 @@ void GuestAccount::GetUser(std::function<void(AccountResult, AccountUser)> onDon
                    m_GuestId.empty() ? AccountUser{} : AccountUser{PublicCodeOf(m_GuestId), m_GuestId});
 }
 
-void GuestAccount::Logout(Callback onDone) {
+void GuestAccount::Logout(ResultCallback onDone) {
     m_GuestId.clear();
     std::error_code ignored;
     std::filesystem::remove(m_Services.dataFolder / k_GuestFile, ignored);
     m_Replies.Post(std::move(onDone), AccountResult{});
 }
 
-void GuestAccount::ShowBanner(int, Callback onClosed) {
+std::string GuestAccount::countryCode() const {
+    const std::string locale = Device::Locale();
+    return locale.substr(locale.find('_') + 1);
+}
+
+void GuestAccount::SetAnalyticsInfo(const std::string& key, const std::string& value) {
+    m_Services.records->Write("user", key, JsonLine().Add("value", value).text());
+}
+
+void GuestAccount::ShowBanner(int, ResultCallback onClosed) {
     m_Replies.Post(std::move(onClosed), AccountResult{});
 }
 
@@ -61,11 +73,11 @@ void GuestAccount::ShowEndingBanner(std::function<void(bool)> onClosed) {
     m_Replies.Post(std::move(onClosed), false);
 }
 
-void GuestAccount::ShowSupport(const Presenter::Details& details, Callback onClosed) {
+void GuestAccount::ShowSupport(const Presenter::Details& details, ResultCallback onClosed) {
     m_Services.presenter->ShowSupport(details, SucceedLater(std::move(onClosed)));
 }
 
-void GuestAccount::ShowWebPage(const std::string& title, const std::string& url, Callback onClosed) {
+void GuestAccount::ShowWebPage(const std::string& title, const std::string& url, ResultCallback onClosed) {
     m_Services.presenter->ShowWebPage(title, url, SucceedLater(std::move(onClosed)));
 }
 
@@ -74,6 +86,6 @@ AccountResult GuestAccount::SignInState() const {
     return {};
 }
 
-std::function<void()> GuestAccount::SucceedLater(Callback callback) {
+std::function<void()> GuestAccount::SucceedLater(ResultCallback callback) {
     return [this, callback = std::move(callback)] { m_Replies.Post(callback, AccountResult{}); };
 }

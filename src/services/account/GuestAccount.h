@@ -10,19 +10,22 @@ class GuestAccount : public AccountService {
 public:
     explicit GuestAccount(Services& services);
 
-    void Enter(Callback onDone) override;
-    void Login(int loginType, Callback onDone) override;
+    void Enter(ResultCallback onDone) override;
+    void Login(int loginType, ResultCallback onDone) override;
     void GetUser(std::function<void(AccountResult, AccountUser)> onDone) override;
-    void Logout(Callback onDone) override;
+    void Logout(ResultCallback onDone) override;
 
-    void ShowBanner(int group, Callback onClosed) override;
+    std::string countryCode() const override;
+    void SetAnalyticsInfo(const std::string& key, const std::string& value) override;
+
+    void ShowBanner(int group, ResultCallback onClosed) override;
     void ShowEndingBanner(std::function<void(bool wantsToQuit)> onClosed) override;
-    void ShowSupport(const Presenter::Details& details, Callback onClosed) override;
-    void ShowWebPage(const std::string& title, const std::string& url, Callback onClosed) override;
+    void ShowSupport(const Presenter::Details& details, ResultCallback onClosed) override;
+    void ShowWebPage(const std::string& title, const std::string& url, ResultCallback onClosed) override;
 
 private:
     AccountResult SignInState() const;
-    std::function<void()> SucceedLater(Callback callback);
+    std::function<void()> SucceedLater(ResultCallback callback);
 
     Services& m_Services;
     std::string m_GuestId;

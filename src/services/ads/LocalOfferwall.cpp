@@ -1,10 +1,9 @@
 #include "services/ads/LocalOfferwall.h"
 
-#include <nlohmann/json.hpp>
-
 #include "services/Presenter.h"
 #include "services/Services.h"
 #include "services/records/RecordSink.h"
+#include "services/support/JsonLine.h"
 
 void LocalOfferwall::Connect(const std::string&, SuccessCallback onDone) {
     m_Replies.Post([this] { m_IsConnected = true; });
@@ -12,7 +11,7 @@ void LocalOfferwall::Connect(const std::string&, SuccessCallback onDone) {
 }
 
 void LocalOfferwall::TrackEvent(const std::string& name, int value) {
-    m_Services.records->Write("funnel", name, nlohmann::json{{"user", m_UserId}, {"value", value}}.dump());
+    m_Services.records->Write("funnel", name, JsonLine().Add("user", m_UserId).Add("value", value).text());
 }
 
 void LocalOfferwall::RequestContent(const std::string& placement, std::function<void(Content)> onDone) {

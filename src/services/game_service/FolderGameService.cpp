@@ -11,7 +11,10 @@ constexpr const char* k_LeaderboardFile = "leaderboards.json";
 }  // namespace
 
 void FolderGameService::ManagedSignIn(std::function<void()>) {
-    m_Replies.Post([this] { m_IsSignedIn = true; });
+    m_Replies.Post([this] {
+        m_IsSignedIn = true;
+        onSignInSucceeded.Raise();
+    });
 }
 
 void FolderGameService::OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string)> onDone) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Event.h"
+
 /// A saved game that was asked for by name.
 struct SavedGame {
     std::string name;
@@ -28,4 +30,7 @@ public:
 
     /// `onDone` may be empty.
     virtual void ReportScore(const std::string& leaderboard, long long score, std::function<void(bool)> onDone) = 0;
+
+    Event<> onSignInSucceeded;
+    Event<> onSignInFailed;
 };

@@ -2,17 +2,11 @@
 
 #include <date/date.h>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "engine/os/Clock.h"
 #include "services/support/Files.h"
-
-namespace {
-
-std::string Quoted(std::string_view text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-}  // namespace
+#include "services/support/JsonLine.h"
 
 RecordFile::RecordFile(std::filesystem::path file, std::uintmax_t maxBytes)
     : m_File(std::move(file)), m_MaxBytes(maxBytes) {
@@ -20,11 +14,9 @@ RecordFile::RecordFile(std::filesystem::path file, std::uintmax_t maxBytes)
 }
 
 void RecordFile::Write(std::string_view channel, std::string_view name, std::string_view json) {
-    const std::string time =
-        date::format("%FT%TZ", std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
-    const std::string line = fmt::format(R"({{"time":"{}","channel":{},"name":{},"data":{}}})"
-                                         "\n",
-                                         time, Quoted(channel), Quoted(name), json);
+    const std::string time = date::format("%FT%TZ", std::chrono::floor<std::chrono::milliseconds>(Clock::UtcNow()));
+    const std::string line =
+        JsonLine().Add("time", time).Add("channel", channel).Add("name", name).AddJson("data", json).text() + "\n";
     if (line.size() > m_MaxBytes) return;
     if (m_Size + line.size() > m_MaxBytes) KeepNewest(std::min(m_MaxBytes / 2, m_MaxBytes - line.size()));
     if (m_Size + line.size() > m_MaxBytes) return;
@@ -36,7 +28,7 @@ void RecordFile::Open() {
     std::error_code error;
     std::filesystem::create_directories(m_File.parent_path(), error);
     m_Stream = std::ofstream(m_File, std::ios::app | std::ios::binary);
-    if (!m_Stream) fmt::print(stderr, "Records cannot be written to {}.\n", m_File.string());
+    if (!m_Stream) Log::Warning(fmt::format("Records cannot be written to {}.", m_File.string()));
     const std::uintmax_t size = std::filesystem::file_size(m_File, error);
     m_Size = error ? 0 : size;
 }

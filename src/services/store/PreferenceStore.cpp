@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "services/store/FolderLock.h"
 #include "services/store/StoreDatabase.h"
 #include "services/support/Digest.h"
@@ -97,7 +98,7 @@ void PreferenceStore::KeepUnreadable(std::string_view label, std::string_view te
     if (!isNew || !m_Database) return;
     const fs::path file = m_Folder / kept->first;
     if (Files::Replace(file, text)) m_UnwrittenKeptTexts.insert(kept->first);
-    fmt::print(stderr, "A part of the save could not be read; it is kept as {}.\n", file.string());
+    Log::Warning(fmt::format("A part of the save could not be read; it is kept as {}.", file.string()));
 }
 
 std::optional<StoreProblem> PreferenceStore::TakeProblem() {
@@ -136,6 +137,6 @@ void PreferenceStore::WriteKeptTexts() {
 }
 
 void PreferenceStore::Report(StoreProblem::Kind kind, std::string message) {
-    fmt::print(stderr, "{}\n", message);
+    Log::Warning(message);
     m_Problem = StoreProblem{kind, std::move(message)};
 }

@@ -59,7 +59,7 @@ public:
     /// What was kept since the store was opened, by file name.
     const std::map<std::string, std::string>& keptTexts() const { return m_KeptTexts; }
 
-    /// Hands over the newest problem, once. A run of failed commits counts as one. Problems also go to stderr.
+    /// Hands over the newest problem, once. A run of failed commits counts as one. Problems are also logged.
     std::optional<StoreProblem> TakeProblem();
 
 private:

@@ -1,5 +1,7 @@
 #include "services/time/DeviceTime.h"
 
-void DeviceTime::Fetch(Callback onDone) {
-    m_Replies.Post(std::move(onDone), std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+#include "engine/os/Clock.h"
+
+void DeviceTime::Fetch(TimeCallback onDone) {
+    m_Replies.Post(std::move(onDone), std::chrono::floor<std::chrono::milliseconds>(Clock::UtcNow()));
 }

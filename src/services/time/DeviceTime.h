@@ -6,7 +6,7 @@
 /// Trusts the device's clock, for a game that is played without time servers.
 class DeviceTime : public NetworkTime {
 public:
-    void Fetch(Callback onDone) override;
+    void Fetch(TimeCallback onDone) override;
 
 private:
     Replies m_Replies;

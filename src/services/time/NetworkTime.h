@@ -8,10 +8,10 @@
 class NetworkTime {
 public:
     using Time = std::chrono::sys_time<std::chrono::milliseconds>;
-    using Callback = std::function<void(std::optional<Time>)>;
+    using TimeCallback = std::function<void(std::optional<Time>)>;
 
     virtual ~NetworkTime() = default;
 
     /// Asks afresh every time; answers with none when nobody knows.
-    virtual void Fetch(Callback onDone) = 0;
+    virtual void Fetch(TimeCallback onDone) = 0;
 };

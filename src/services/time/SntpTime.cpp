@@ -66,7 +66,7 @@ Address Resolve(const Settings::TimeServer& server, int timeoutMilliSec, const s
 
 }  // namespace
 
-void SntpTime::Fetch(Callback onDone) {
+void SntpTime::Fetch(TimeCallback onDone) {
     m_Workers.Run([this, onDone = std::move(onDone)](const std::stop_token& stop) mutable {
         m_Replies.Post(std::move(onDone), TryGetNetworkUtcTime(stop));
     });

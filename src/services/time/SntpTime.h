@@ -20,7 +20,7 @@ public:
     explicit SntpTime(std::vector<Settings::TimeServer> servers, int firstTimeoutMilliSec = NetworkTimeOutMilliSec)
         : m_Servers(std::move(servers)), m_FirstTimeoutMilliSec(firstTimeoutMilliSec) {}
 
-    void Fetch(Callback onDone) override;
+    void Fetch(TimeCallback onDone) override;
 
     /// The transmit time of a reply; none unless it is whole, from a server and has a time at all.
     static std::optional<Time> ParseReply(std::span<const unsigned char> reply);

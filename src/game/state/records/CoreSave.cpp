@@ -1,6 +1,6 @@
 #include "game/state/records/CoreSave.h"
 
+#include "engine/os/Device.h"
 #include "game/core/MetaData.h"
-#include "game/state/Guid.h"
 
-CoreSave::CoreSave() : maxMana(MetaData::k_InitialMaxMana), uid(NewGuid()) {}
+CoreSave::CoreSave() : maxMana(MetaData::k_InitialMaxMana), uid(Device::NewGuid()) {}
