@@ -1,5 +1,6 @@
 #include "game/audio/BgmController.h"
 
+#include "game/app/bundles/AssetBundleLoader.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/state/Dungeon.h"
@@ -56,9 +57,10 @@ void BgmController::PlayBgm(std::string_view clipName, SameClipPlayType playType
 }
 
 Routine BgmController::PlayBgmCoro(std::string clipName, SameClipPlayType playType) {
-    co_await NextFrame();
-    const Asset<SoundClip> clip = Assets::Find<SoundClip>(clipName);
+    co_await AssetBundleLoader::LoadAssetBundle(MetaData::k_BgmAssetBundleFileName);
+    const auto clip = AssetBundleLoader::LoadAsset<SoundClip>(MetaData::k_BgmAssetBundleFileName, clipName);
     const AudioPtr current = SoundManager::GetMusicAudio(m_BgmAudioID);
     if (current && current->clip()->name != clipName) current->Stop();
     m_BgmAudioID = SoundManager::PlayMusic(clip, volume, true, false, k_CrossFadeSeconds, k_CrossFadeSeconds, playType);
+    AssetBundleLoader::UnloadLoadedAssetbundle(MetaData::k_BgmAssetBundleFileName);
 }

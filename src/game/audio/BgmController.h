@@ -17,7 +17,8 @@ public:
     void OnTorvanaxSpawnStart();
     void OnChangeDefeat(bool isDefeated);
 
-    COMPONENT(BgmController, Component, FIELDS(volume))
+    COMPONENT(BgmController, Component, FIELDS(volume),
+              ACTIONS(OnWaveSpawnStart, OnBossSpawnStart, OnTorvanaxSpawnStart))
 
 protected:
     void OnStarted() override;

@@ -1,6 +1,7 @@
 // Listens to what the mixer really puts out.
 
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -157,5 +158,20 @@ TEST_F(MixerCaptureTest, ADamagedClipIsReportedAndPlaysAsSilence) {
     EXPECT_EQ(TakeErrors().size(), 3u);
     EXPECT_EQ(Peak(Recording()), 0);
     EXPECT_EQ(SoundManager::GetSameAudioCount("Broken"), 0);
+}
+
+TEST_F(MixerCaptureTest, ADevicePlaysAVoiceToItsEndAndAMissingOneIsNoError) {
+    setenv("SDL_AUDIODRIVER", "no such driver", 1);
+    EXPECT_FALSE(Mixer::OpenDevice());
+    EXPECT_FALSE(Mixer::Start(Shipped("UITick"), 1, false));
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Mixer::OpenDevice());
+    const std::weak_ptr<Voice> voice = Mixer::Start(Shipped("UITick"), 1, false);
+    EXPECT_FALSE(voice.expired());
+    RunFrames();
+    for (int tries = 0; tries < 1000 && !voice.expired(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(voice.expired());
 }
 }  // namespace
