@@ -1,0 +1,25 @@
+#include "game/app/GameRulesHost.h"
+
+#include "game/app/ApplicationManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/text/LanguageUtils.h"
+
+void GameRulesHost::InstallForRun() {
+    static GameRulesHost host;
+    Install(&host);
+}
+
+GameLanguage GameRulesHost::language() const {
+    return static_cast<GameLanguage>(std::max(LanguageUtils::GetGameLanguageIndex(), 0));
+}
+
+void GameRulesHost::SetMutes(bool musicMuted, bool soundMuted) {
+    SoundManager::SetMuteMusic(musicMuted);
+    SoundManager::SetMuteSounds(soundMuted);
+    SoundManager::SetMuteUISounds(soundMuted);
+}
+
+void GameRulesHost::OnResetSave() {
+    LanguageUtils::ResetLanguage();
+    ApplicationManager::Instance().ResetPlayTimer();
+}

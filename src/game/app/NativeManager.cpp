@@ -1,0 +1,18 @@
+#include "game/app/NativeManager.h"
+
+#include "engine/os/Device.h"
+#include "game/app/GameBase.h"
+#include "game/tables/GameData.h"
+#include "game/ui/GlobalPopup.h"
+#include "game/ui/GlobalUI.h"
+#include "services/Services.h"
+
+DEFINE_COMPONENT(NativeManager)
+
+bool NativeManager::CheckEnoughSaveSpace() {
+    const std::uint64_t freeMegabytes = Device::FreeBytes(Services::Instance().dataFolder) >> 20;
+    if (freeMegabytes >= MetaData::k_AvailableMinSpace_Save) return true;
+    GlobalUI::Instance().popup()->OpenNormalPopup(GameData::Instance().GetText("NotEnoughSpace"),
+                                                  NormalPopup::ButtonType::One, &GameBase::ExitGame);
+    return false;
+}

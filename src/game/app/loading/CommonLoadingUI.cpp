@@ -1,0 +1,15 @@
+#include "game/app/loading/CommonLoadingUI.h"
+
+#include "game/ui/widgets/UIRotator.h"
+
+DEFINE_COMPONENT(CommonLoadingUI)
+
+void CommonLoadingUI::Show() {
+    SetActive(true);
+    circleUI->SetEnabled(true);
+}
+
+void CommonLoadingUI::Hide() {
+    SetActive(false);
+    circleUI->SetEnabled(false);
+}
