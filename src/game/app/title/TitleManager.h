@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Button;
-class SoundClip;
+struct SoundClip;
 class Text;
 class TitleLoadingPopup;
 
