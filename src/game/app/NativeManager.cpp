@@ -13,6 +13,6 @@ bool NativeManager::CheckEnoughSaveSpace() {
     const std::uint64_t freeMegabytes = Device::FreeBytes(Services::Instance().dataFolder) >> 20;
     if (freeMegabytes >= MetaData::k_AvailableMinSpace_Save) return true;
     GlobalUI::Instance().popup()->OpenNormalPopup(GameData::Instance().GetText("NotEnoughSpace"),
-                                                  NormalPopup::ButtonType::One, &GameBase::ExitGame);
+                                                  NormalPopup::ButtonType::Single, &GameBase::ExitGame);
     return false;
 }
