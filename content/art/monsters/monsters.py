@@ -12,12 +12,14 @@ def document(view_box, creature, content, attributes=""):
             f"{creature.defs()}\n{content}</svg>\n")
 
 
-def rig(creature):
+def rig(creature, prefix=""):
     left, top, right, bottom = creature.box
     return document(f"{left} {top} {right - left} {bottom - top}", creature, creature.figure,
-                    f'data-rig="{creature.name}"')
+                    f'data-rig="{prefix}{creature.name}"')
 
 
 def draw():
+    # The title comes before any bundle is loaded, so it has a built-in copy.
+    yield "TitleTorvanax.svg", rig(torvanax(), "Title")
     for creature in (species() for species in SPECIES):
         yield f"{creature.name.lower()}.bundle/{creature.name}.svg", rig(creature)

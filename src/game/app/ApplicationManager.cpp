@@ -24,7 +24,7 @@ bool IsExitPopupShowing() {
 }
 
 double SecondsUntil(DateTime time) {
-    return (time - DateTime::UtcNow()).TotalSeconds();
+    return (time - DateTime::UtcNow()).totalSeconds();
 }
 
 void Remind(int id, std::string_view textID, double seconds) {

@@ -7,6 +7,7 @@
 #include "engine/assets/ShippedContent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "game/app/GameRulesHost.h"
 #include "services/Services.h"
 
 namespace {
@@ -30,6 +31,7 @@ Launch::Launch(const Options& options) {
     m_Services = std::make_unique<Services>(std::move(settings),
                                             options.dataFolder.empty() ? UserDataFolder() : options.dataFolder,
                                             ShippedContent::Folder());
+    GameRulesHost::InstallForRun();
 }
 
 Launch::~Launch() {

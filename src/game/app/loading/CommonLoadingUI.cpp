@@ -6,10 +6,10 @@ DEFINE_COMPONENT(CommonLoadingUI)
 
 void CommonLoadingUI::Show() {
     SetActive(true);
-    circleUI->SetEnabled(true);
+    circleUI->Rotate();
 }
 
 void CommonLoadingUI::Hide() {
     SetActive(false);
-    circleUI->SetEnabled(false);
+    circleUI->Stop();
 }
