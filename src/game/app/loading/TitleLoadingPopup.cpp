@@ -55,7 +55,8 @@ void TitleLoadingPopup::OnFrame() {
         progressMessage->SetText(GameData::Instance().GetText("Title_LoggingIn") +
                                  k_LoadingTextSuffix[step % k_LoadingTextSuffix.size()]);
     }
-    if (value < m_LoaingPercentMax) SetValue(MoveTowards(value, m_LoaingPercentMax, loadingSpeed * Time::UnscaledDelta()));
+    if (value < m_LoaingPercentMax)
+        SetValue(MoveTowards(value, m_LoaingPercentMax, loadingSpeed * Time::UnscaledDelta()));
 }
 
 void TitleLoadingPopup::SetValue(float percent) {

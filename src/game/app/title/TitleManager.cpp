@@ -69,7 +69,8 @@ void TitleManager::OnStarted() {
 }
 
 void TitleManager::OnFrame() {
-    if (titleLoadingPopup->IsActive() && !titleLoadingPopup->isLoginMessage()) titleLoadingPopup->ShowDownloadProgress();
+    if (titleLoadingPopup->IsActive() && !titleLoadingPopup->isLoginMessage())
+        titleLoadingPopup->ShowDownloadProgress();
 }
 
 void TitleManager::OnDisabled() {
