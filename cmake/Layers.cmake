@@ -5,6 +5,12 @@ set(COMMON_HEADERS
   <set> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <vector>
   <fmt/format.h> <glm/glm.hpp>)
 
+# Every source file sees these headers, also in the build folder for clang-tidy, where nothing is precompiled.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  list(TRANSFORM COMMON_HEADERS REPLACE "<(.*)>" "SHELL:-include \\1" OUTPUT_VARIABLE forced_includes)
+  add_compile_options(${forced_includes})
+endif()
+
 function(find_sources result except)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <set>
+#include <span>
 
 #include <fmt/format.h>
 
