@@ -57,7 +57,7 @@ def button(name, accent, drop):
 
 
 def surfaces():
-    yield card("Panel", "url(#Panel)", EDGE)
+    yield card("Panel", "url(#Navy)", EDGE)
     yield card("Panel_Row", "url(#Row)", "#2d3f6d")
     yield card("Panel_Lit", "url(#Lit)", "#39d5ff", edge_width=3)
     yield card("Panel_Gold", "url(#Gold)", "#ffc23d", edge_width=3)
@@ -65,7 +65,7 @@ def surfaces():
     yield sprite("Panel_Well", 64, 64, rect(0, 1.5, 64, 62.5, 12, "#33477a", 'opacity=".55"')
                  + rect(0, 0, 64, 62.5, 12, "url(#Well)"), 16)
     yield sprite("Panel_Pill", 64, 44, rect(1, 1, 62, 42, 21, "#0d1426", 'fill-opacity=".92" ' + stroke(EDGE)), 22)
-    yield sprite("Window_Frame", 96, 160, rect(1, 1, 94, 158, 22, "url(#Panel)", stroke("#4a65a3")), 26)
+    yield sprite("Window_Frame", 96, 160, rect(1, 1, 94, 158, 22, "url(#Navy)", stroke("#4a65a3")), 26)
     yield sprite("Window_Header", 96, 84,
                  '<path d="M0 21A21 21 0 0 1 21 0H75A21 21 0 0 1 96 21V84H0Z" fill="url(#Header)"/>'
                  '<path d="M3 20A18 18 0 0 1 21 2H75A18 18 0 0 1 93 20" fill="none" stroke="url(#Rim)" opacity=".4"/>'
@@ -84,7 +84,7 @@ def buttons():
     yield sprite("Tab_On", 64, 64, rect(1, 1, 62, 62, 13, "url(#Header)", stroke("#39d5ff"))
                  + rect(2, 40, 60, 22, 12, "url(#Underglow)") + rect(16, 57, 32, 4, 2, "#39d5ff"), "20 18 20 24")
     yield sprite("Knob", 44, 44, '<circle cx="22" cy="24" r="19" fill="#060a16" opacity=".5"/>'
-                 '<circle cx="22" cy="21" r="19" fill="url(#Knob)"/><circle cx="22" cy="21" r="7" fill="#1aa3e8"/>')
+                 '<circle cx="22" cy="21" r="19" fill="url(#Pearl)"/><circle cx="22" cy="21" r="7" fill="#1aa3e8"/>')
 
 
 def bars():
@@ -92,7 +92,7 @@ def bars():
     for accent in ACCENTS:
         yield sprite(f"Bar_{accent}", 48, 24, rect(0, 0, 48, 24, 12, f"url(#{accent})")
                      + rect(6, 2.5, 36, 8, 4, "url(#Gloss)"), 12)
-    yield sprite("Pip_Off", 24, 12, rect(0, 0, 24, 12, 5, "#0b1122"), 5)
+    yield sprite("Pip_Off", 24, 12, rect(0.5, 0.5, 23, 11, 4.5, "#0b1122", stroke("#2d3f6d", 1)), 5)
     yield sprite("Pip_On", 24, 12, rect(0, 0, 24, 12, 5, "url(#Cyan)"), 5)
     yield sprite("NewMark", 32, 32, '<circle cx="16" cy="16" r="14" fill="url(#Magenta)" stroke="#12091d" stroke-width="3"/>'
                  '<path d="M16 9v8M16 22.4v.2" stroke="#fff" stroke-width="4" stroke-linecap="round"/>')
@@ -120,10 +120,10 @@ def shapes():
 
 def definitions():
     parts = [gradient(name, top, bottom) for name, (top, bottom, _) in ACCENTS.items()]
-    parts += [gradient("Panel", "#1f2c4d", "#111a30"), gradient("Row", "#212e54", "#1a2545"),
+    parts += [gradient("Navy", "#1f2c4d", "#111a30"), gradient("Row", "#212e54", "#1a2545"),
               gradient("Lit", "#21436f", "#172a4d"), gradient("Gold", "#45382c", "#221e30"),
               gradient("Well", "#090e1d", "#101830"), gradient("Header", "#354b8a", "#26366a"),
-              gradient("Knob", "#ffffff", "#b9cbee"), gradient("Gloss", "#fff", "#fff", 0.42, 0.12),
+              gradient("Pearl", "#ffffff", "#b9cbee"), gradient("Gloss", "#fff", "#fff", 0.42, 0.12),
               gradient("Rim", "#fff", "#fff", 0.6, 0), gradient("Underglow", "#39d5ff", "#39d5ff", 0, 0.2),
               gradient("FadeDown", "#fff", "#fff", 1, 0)]
     return "".join(parts) + (

@@ -35,7 +35,12 @@ void Markup::Discard(SceneObject& built) {
     built.Free();
 }
 
+static bool HasSlot(const MarkupNode& node) {
+    return node.tag == "Slot" || std::ranges::any_of(node.children, HasSlot);
+}
+
 bool Markup::NeedsArguments(const Template& prefab) {
+    if (HasSlot(*prefab.root)) return true;
     return std::ranges::any_of(SplitWords(prefab.root->Get("params")),
                                [](std::string_view word) { return word.find('=') == std::string_view::npos; });
 }

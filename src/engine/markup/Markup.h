@@ -30,6 +30,7 @@ public:
     /// Frees at once what was built and never released.
     static void Discard(SceneObject& built);
 
-    /// Whether the template has a parameter with no default, and so only makes sense as a tag in other markup.
+    /// Whether the template has a slot or a parameter with no default, and so only makes sense as a tag in other
+    /// markup.
     static bool NeedsArguments(const Template& prefab);
 };

@@ -29,6 +29,7 @@ public:
     void SetFontSize(float newSize);
     float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float spacing);
+    bool IsBold() const { return bold; }
     void SetBold(bool isBold);
     bool Shrinks() const { return shrink; }
 

@@ -6,12 +6,14 @@
 #include "game/app/bundles/AssetBundleLoader.h"
 #include "game/app/bundles/TableLoader.h"
 #include "game/state/SaveData.h"
+#include "game/text/FontManager.h"
 #include "game/ui/GlobalUI.h"
 
 DEFINE_COMPONENT(GameBase)
 
 void GameBase::Init() {
     NativeManager::Instance().Init();
+    FontManager::Instance().Init();
     TableLoader::ParseBootTexts();
     ApplicationManager::Instance().Init();
     Save().Init();

@@ -13,12 +13,15 @@ class PopupController;
 /// closes through its buttons, the back key or code. While it closes it swallows the pointer, so nothing pays twice.
 class BasePopup : public Component {
 public:
+    /// The theme's sounds, unless markup names others or "none".
     Asset<SoundClip> openClip;
     Asset<SoundClip> closeClip;
     /// While it is shown, the back key cancels too.
     Ref<Button> cancelButton;
     Ref<Button> okButton;
     bool useAnimation = true;
+
+    BasePopup();
 
     /// Queues a request for this popup on its layer.
     void Enqueue(std::vector<std::string> paramArray = {}, Callback okCallback = {}, Callback cancelCallback = {});
@@ -51,7 +54,5 @@ protected:
     int m_CancelEventCalledCount = 0;
 
 private:
-    bool TakesBackKey() const;
-
     Ref<PopupController> m_PopupController;
 };

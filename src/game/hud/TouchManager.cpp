@@ -1,0 +1,3 @@
+#include "game/hud/TouchManager.h"
+
+DEFINE_COMPONENT(TouchManager)

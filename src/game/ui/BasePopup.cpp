@@ -1,0 +1,86 @@
+#include "game/ui/BasePopup.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "game/app/ApplicationManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/MetaData.h"
+#include "game/ui/PopupController.h"
+
+DEFINE_COMPONENT(BasePopup)
+
+BasePopup::BasePopup()
+    : openClip(Assets::Find<SoundClip>("UIPopupOpen")), closeClip(Assets::Find<SoundClip>("UIPopupClose")) {}
+
+void BasePopup::OnCreated() {
+    SetActive(false);
+    m_Animator = Get<Animator>();
+    if (okButton) okButton->onClick.Add(this, &BasePopup::OkEvent);
+    if (cancelButton) cancelButton->onClick.Add(this, &BasePopup::CancelEvent);
+}
+
+Ref<PopupController> BasePopup::popupController() {
+    if (!m_PopupController) m_PopupController = Object().GetInParents<PopupController>();
+    return m_PopupController;
+}
+
+void BasePopup::Enqueue(std::vector<std::string> paramArray, Callback okCallback, Callback cancelCallback) {
+    popupController()->AddPopup({this, std::move(paramArray), std::move(okCallback), std::move(cancelCallback)});
+}
+
+void BasePopup::Init(const PopupInfo& popupInfo) {
+    SetActive(true);
+    // A first activation hides the popup again.
+    if (!IsActive()) SetActive(true);
+    Get<Widget>()->swallowsInput = false;
+    if (useAnimation && m_Animator) {
+        m_Animator->ResetTrigger(MetaData::k_Hash_Active);
+        m_Animator->SetTrigger(MetaData::k_Hash_Idle);
+    }
+    m_OkCallback = popupInfo.okCallback;
+    m_CancelCallback = popupInfo.cancelCallback;
+    m_CancelEventCalledCount = 0;
+    SetBackKeyEvent();
+    if (openClip) SoundManager::PlaySound(openClip);
+}
+
+void BasePopup::OkEvent() {
+    m_OkCallback();
+    ClosePopup();
+}
+
+void BasePopup::CancelEvent() {
+    if (!IsActiveInHierarchy()) return;
+    m_CancelCallback();
+    ++m_CancelEventCalledCount;
+    ClosePopup();
+}
+
+void BasePopup::ClosePopup() {
+    if (!IsActiveInHierarchy()) return;
+    Get<Widget>()->swallowsInput = true;
+    if (closeClip) SoundManager::PlaySound(closeClip);
+    CancelBackKeyEvent();
+    if (popupController()) popupController()->CheckPopupFinished();
+    if (useAnimation && m_Animator) {
+        m_Animator->SetTrigger(MetaData::k_Hash_Active);
+    } else {
+        OnDeactive();
+    }
+}
+
+void BasePopup::OnDeactive() {
+    SetActive(false);
+    Get<Widget>()->swallowsInput = false;
+    if (popupController()) popupController()->CheckNextPopup();
+}
+
+void BasePopup::SetBackKeyEvent() {
+    if (cancelButton && cancelButton->IsActive())
+        ApplicationManager::Instance().SetBackKeyEvent({this, &BasePopup::CancelEvent});
+}
+
+void BasePopup::CancelBackKeyEvent() {
+    // Also when the button was hidden in the meantime: a handler left behind would swallow the key for good.
+    if (cancelButton) ApplicationManager::Instance().CancelBackKeyEvent({this, &BasePopup::CancelEvent});
+}

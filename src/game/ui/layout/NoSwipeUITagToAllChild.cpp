@@ -1,0 +1,3 @@
+#include "game/ui/layout/NoSwipeUITagToAllChild.h"
+
+DEFINE_COMPONENT(NoSwipeUITagToAllChild)

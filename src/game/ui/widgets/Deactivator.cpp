@@ -1,0 +1,3 @@
+#include "game/ui/widgets/Deactivator.h"
+
+DEFINE_COMPONENT(Deactivator)
