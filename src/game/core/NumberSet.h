@@ -113,8 +113,3 @@ private:
     }
     static NumberSet NormalizedStepByStep(float value, int64_t valueNotation);
 };
-
-/// Lets a NumberSet be an argument of a format.
-inline std::string format_as(NumberSet value) {
-    return value.ToString();
-}

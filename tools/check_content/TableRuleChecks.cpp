@@ -1,0 +1,28 @@
+// The tables hold what the game takes for granted.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/tables/GameData.h"
+#include "game/tables/TableRules.h"
+#include "tools/check_content/Check.h"
+
+namespace {
+/// The first source row that has the fault's id in one of its cells; a row that is missing has only its sheet.
+std::string LocationOf(const Content& content, const TableFault& fault) {
+    for (const TableRow& row : content.Rows(fault.sheet)) {
+        const auto holdsID = [&](const auto& cell) { return cell.second == fault.row; };
+        if (std::ranges::any_of(row.cells, holdsID)) return row.location;
+    }
+    return "content/tables/" + fault.sheet;
+}
+
+const ContentCheck k_TablesKeepTheRules([](const Content& content, Findings& findings) {
+    // A failed parse is reported already, and half the tables would break every rule.
+    if (!GameData::Instance().isLoaded()) return;
+    for (const TableFault& fault : FindTableFaults(GameData::Instance())) {
+        findings.Add(LocationOf(content, fault), fmt::format("{}: {}", fault.row, fault.problem));
+    }
+});
+}  // namespace
