@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Carried, nextLine, clock, restarts, width, height, language, scene, dataFolder,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Carried, nextLine, clock, restarts, width, height, language, scene, bundles, dataFolder,
                                    remembered)
 
 std::string Carried::ToText() const {

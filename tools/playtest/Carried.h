@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 /// All that a playthrough takes along when it restarts as a new process.
 struct Carried {
@@ -15,6 +16,7 @@ struct Carried {
     /// A code such as "ko"; empty until the script sets one.
     std::string language;
     std::string scene;
+    std::vector<std::string> bundles;
     std::string dataFolder;
     std::map<std::string, std::string> remembered;
 

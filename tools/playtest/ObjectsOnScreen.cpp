@@ -33,7 +33,7 @@ std::optional<std::string> WhyWidgetHidden(Widget& widget) {
 std::optional<std::string> WhyUnanswered(const PointerHandler& handler, const Input::Target& target) {
     const SceneObject& owner = handler.Object();
     const auto* control = dynamic_cast<const Control*>(&handler);
-    if (control && !control->IsInteractable()) return fmt::format("{} is disabled", owner.Path());
+    if (control && !control->IsInteractable()) return fmt::format("the control {} is disabled", owner.Name());
     if (!target.widget) return "the pointer passes through it: a Canvas or Group above it takes no input";
     if (!target.receiver) return "it does not answer: it is switched off, or a Group above it is not interactable";
     return std::nullopt;

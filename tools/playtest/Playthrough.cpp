@@ -5,6 +5,8 @@
 #include <fmt/ranges.h>
 #include <unistd.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/ShippedContent.h"
 #include "engine/audio/Mixer.h"
 #include "engine/os/Clock.h"
 #include "engine/os/Device.h"
@@ -88,9 +90,10 @@ void Playthrough::RunLines(const Script& script) {
 }
 
 void Playthrough::Start(const std::string& scene, const std::function<void()>& prepare) {
-    if (IsStarted()) Fail("the game is already running; a script has one start, and may then restart");
+    if (IsStarted()) Fail("the game is already running; use restart");
     carried.scene = scene;
     m_Launch = std::make_unique<Launch>(Launch::Options{carried.dataFolder, m_Options.settingsFile});
+    for (const std::string& bundle : carried.bundles) Assets::Mount(ShippedContent::OpenBundle(bundle));
     if (prepare) prepare();
     m_Launch->Begin(scene);
     RunFrames();

@@ -1,7 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Assets.h"
-#include "engine/assets/ShippedContent.h"
 #include "engine/os/Clock.h"
 #include "engine/render/View.h"
 #include "engine/ui/Text.h"
@@ -34,17 +32,18 @@ void StoreSave(const std::string& file) {
     }
 }
 
+void StartScene(Playthrough& play, Arguments& arguments) {
+    const std::string scene = arguments.TakeText("a scene");
+    const bool hasBundles = arguments.Accept("with");
+    play.carried.bundles.clear();
+    while (hasBundles && !arguments.IsEmpty()) play.carried.bundles.push_back(arguments.TakeText("a bundle"));
+    // The whole game keeps state for as long as its process lives; a lone scene can simply make way for the next.
+    if (play.carried.scene != Launch::k_FirstScene) play.Quit();
+    play.Start(scene);
+}
+
 void Start(Playthrough& play, Arguments& arguments) {
-    if (arguments.Accept("scene")) {
-        const std::string scene = arguments.TakeText("a scene");
-        const bool hasBundles = arguments.Accept("with");
-        play.Start(scene, [&] {
-            while (hasBundles && !arguments.IsEmpty()) {
-                Assets::Mount(ShippedContent::OpenBundle(arguments.TakeText("a bundle")));
-            }
-        });
-        return;
-    }
+    if (arguments.Accept("scene")) return StartScene(play, arguments);
 
     const std::string save = arguments.Accept("save") ? arguments.TakeText("a file") : "";
     if (save.empty()) arguments.Require("fresh");

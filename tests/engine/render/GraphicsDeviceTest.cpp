@@ -1,0 +1,123 @@
+#include "engine/render/gl/GraphicsDevice.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Parse.h"
+#include "engine/os/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/View.h"
+#include "engine/text/TextLayout.h"
+#include "tests/engine/render/TestSprites.h"
+
+namespace {
+
+/// Ten canvas units to a pixel keeps software GL quick.
+struct GraphicsDeviceTest : testing::Test {
+    GraphicsDeviceTest() {
+        View::SetPixelSize(72, 128);
+        list.Clear({0, 0, 0.4f, 1});
+    }
+    ~GraphicsDeviceTest() override { View::SetPixelSize(720, 1280); }
+
+    static Rect Cell(int index) { return Rect::Around({50 + 100 * (index % 7), 50 + 100 * (index / 7)}, {100, 100}); }
+
+    static glm::ivec3 ColorAt(const Bitmap& picture, Vec2 point) {
+        const glm::ivec2 pixel = View::ToPixel(point);
+        const std::uint8_t* channels = &picture.pixels[(std::size_t{1} * pixel.y * picture.width + pixel.x) * 4];
+        return {channels[0], channels[1], channels[2]};
+    }
+
+    Window window{Window::Unseen{}};
+    GraphicsDevice device;
+    DrawList list;
+};
+
+MATCHER_P(IsAbout, color, "") {
+    *result_listener << arg.r << " " << arg.g << " " << arg.b;
+    return glm::distance(Vec3(arg), Vec3(color)) < 3;
+}
+
+TEST_F(GraphicsDeviceTest, PaintsBlendsAndLooks) {
+    const struct {
+        const char* look;
+        Blend blend;
+        float opacity;
+        glm::ivec3 result;
+    } cases[]{{"none", Blend::Normal, 1, {200, 0, 0}},
+              {"none", Blend::Normal, 0.5f, {100, 0, 51}},
+              {"none", Blend::Add, 0.5f, {100, 0, 102}},
+              {"hue 120", Blend::Normal, 1, {0, 200, 0}},
+              {"hue 120", Blend::Add, 1, {0, 200, 102}},
+              {"grey", Blend::Normal, 1, {60, 60, 60}},
+              {"value 1.15", Blend::Normal, 1, {230, 0, 0}},
+              {"silhouette #00ff00", Blend::Normal, 0.5f, {0, 128, 51}},
+              {"outline #ffffff 20", Blend::Normal, 1, {200, 0, 0}}};
+    const Sprite red = PlainSprite({200, 0, 0, 255});
+    int cells = 0;
+    for (const auto& test : cases) {
+        const DrawList::Scope scope(list);
+        list.ApplyLook(Parse<Look>(test.look));
+        list.SetBlend(test.blend);
+        list.Fade(test.opacity);
+        list.AddSprite(red, {}, Cell(cells++), {});
+    }
+
+    const Bitmap picture = device.DrawToBitmap(list);
+    for (int cell = 0; cell < cells; ++cell) {
+        EXPECT_THAT(ColorAt(picture, Cell(cell).Center()), IsAbout(cases[cell].result)) << cases[cell].look;
+    }
+    EXPECT_THAT(ColorAt(picture, Cell(cells - 1).Center() + Vec2(55, 5)), IsAbout(glm::ivec3(255)));
+}
+
+TEST_F(GraphicsDeviceTest, AScreenEffectChangesOnlyWhatCameBeforeIt) {
+    list.AddRect({}, Cell(8), {});
+    list.AddScreenPass({ScreenPass::Effect::Blur, {glm::vec4(60)}});
+    list.AddScreenPass({ScreenPass::Effect::Glitch, {}});
+    list.AddRect({}, Cell(12), {});
+
+    const Bitmap picture = device.DrawToBitmap(list);
+    EXPECT_GT(ColorAt(picture, Cell(8).Center() + Vec2(55, 0)).r, 40);
+    EXPECT_EQ(ColorAt(picture, Cell(12).Center() + Vec2(55, 0)).r, 0);
+    EXPECT_EQ(ColorAt(picture, Cell(12).Center()).r, 255);
+}
+
+TEST_F(GraphicsDeviceTest, PagesSurviveGrowthAndComeBackAfterMakingRoom) {
+    std::vector<Sprite> sprites;
+    for (std::uint8_t red = 40; red < 240; red += 40) sprites.push_back(PlainSprite({red, 0, 0, 255}, 2048));
+    const auto draw = [&](std::initializer_list<int> shown) {
+        list.Clear();
+        for (const int index : shown) list.AddSprite(sprites[index], {}, Cell(index), {});
+        const Bitmap picture = device.DrawToBitmap(list);
+        for (const int index : shown) EXPECT_EQ(ColorAt(picture, Cell(index).Center()).r, 40 + 40 * index);
+    };
+    const auto reads = [&](int index) { return static_cast<const PlainPage&>(*sprites[index].atlas).reads; };
+
+    draw({0, 1});
+    draw({0, 2});
+    draw({0, 3});
+    EXPECT_EQ(reads(1), 1);
+    draw({4, 3, 2, 1, 0});
+    EXPECT_EQ(reads(0), 1);
+    EXPECT_EQ(reads(1), 2);
+}
+
+TEST_F(GraphicsDeviceTest, TextStaysRightWhileTheGlyphAtlasFillsAndStartsOver) {
+    const auto draw = [&](const char* text, float size) {
+        TextLayout layout;
+        layout.SetText(text);
+        layout.SetStyle({.size = size, .wrap = false, .align = TextAlign::Left});
+        list.Clear();
+        layout.Draw(list, {}, View::rect(), {});
+        return device.DrawToBitmap(list).pixels;
+    };
+    const auto blank = draw("", 300);
+    const auto first = draw("Ag", 300);
+    EXPECT_NE(first, blank);
+    EXPECT_NE(draw("Q", 300), blank) << "a glyph added to a page that is already uploaded";
+
+    const std::uint64_t firstPage = list.pages().back()->id();
+    for (float size = 2000; list.pages().back()->id() == firstPage; size += 5) draw("MWQ@GODHNB", size);
+    EXPECT_EQ(draw("Ag", 300), first);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+/// A square page of one colour that counts how often it is read.
+class PlainPage : public Texture {
+public:
+    PlainPage(int side, std::array<std::uint8_t, 4> color) : m_Side(side), m_Color(color) {}
+
+    Bitmap ReadPixels() const override {
+        ++reads;
+        Bitmap bitmap{m_Side, m_Side, std::vector<std::uint8_t>(std::size_t{4} * m_Side * m_Side)};
+        for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
+            std::memcpy(&bitmap.pixels[pixel], m_Color.data(), 4);
+        }
+        return bitmap;
+    }
+
+    mutable int reads = 0;
+
+private:
+    int m_Side;
+    std::array<std::uint8_t, 4> m_Color;
+};
+
+/// 100 by 100, on a page of its own.
+inline Sprite PlainSprite(std::array<std::uint8_t, 4> color = {255, 255, 255, 255}, int pageSide = 104) {
+    return {.size = {100, 100},
+            .pivot = {50, 50},
+            .atlas = std::make_shared<PlainPage>(pageSide, color),
+            .atlasOrigin = {2, 2}};
+}
