@@ -1,6 +1,6 @@
-#include "engine/os/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/os/FramePacer.h"
 
 using namespace std::chrono_literals;
 

@@ -1,8 +1,7 @@
-#include "engine/render/DrawList.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/EnumNames.h"
+#include "engine/render/DrawList.h"
 #include "tests/engine/render/TestSprites.h"
 
 namespace {

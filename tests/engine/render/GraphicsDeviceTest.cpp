@@ -1,11 +1,10 @@
-#include "engine/render/gl/GraphicsDevice.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Parse.h"
 #include "engine/os/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/View.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/text/TextLayout.h"
 #include "tests/engine/render/TestSprites.h"
 

@@ -1,6 +1,5 @@
-#include "engine/render/Renderer.h"
-
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/View.h"

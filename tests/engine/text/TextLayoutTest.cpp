@@ -1,9 +1,8 @@
-#include "engine/text/TextLayout.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextLines.h"
 #include "engine/text/Utf8.h"
 
