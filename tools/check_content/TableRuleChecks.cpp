@@ -9,10 +9,15 @@
 #include "tools/check_content/Check.h"
 
 namespace {
-/// The first source row that has the fault's id in one of its cells; a row that is missing has only its sheet.
+bool NamesARow(std::string_view column) {
+    constexpr std::string_view k_Columns[] = {"id", "name", "index", "level", "order", "day"};
+    return column.ends_with("ID") || std::ranges::count(k_Columns, column) > 0;
+}
+
+/// The first source row that goes by the fault's id; a row that is missing has only its sheet.
 std::string LocationOf(const Content& content, const TableFault& fault) {
     for (const TableRow& row : content.Rows(fault.sheet)) {
-        const auto holdsID = [&](const auto& cell) { return cell.second == fault.row; };
+        const auto holdsID = [&](const auto& cell) { return NamesARow(cell.first) && cell.second == fault.row; };
         if (std::ranges::any_of(row.cells, holdsID)) return row.location;
     }
     return "content/tables/" + fault.sheet;
