@@ -43,9 +43,9 @@ def brinemaw():
         c.vein("M138 -224Q164 -232 168 -266"))
     eye = pair(
         "Eye", (20, -326), c.solid(tube((18, -320, 10), (28, -346, 8), (40, -362, 9)), dark, depth=4),
-        turned(24, (46, -376), c.lamp(oval(46, -376, 22, 27), 1), line("M25 -374Q46 -366 67 -374", INK, 7),
-               specks(INK, 1, (44, -358, 4, 5))),
-        c.solid("M22 -378C24 -410 66 -416 73 -392Z", plate, depth=4))
+        c.solid(oval(46, -376, 26, 24), dark, depth=4),
+        c.lamp("M25 -368L69 -388C74 -356 38 -348 25 -368Z"), flat("M46 -379Q54 -368 47 -357Q40 -366 46 -379Z", INK),
+        c.solid("M17 -364C16 -400 46 -408 64 -400L90 -410L74 -388Z", plate, depth=4))
     head = part(
         "Head", (0, -246),
         pair("Feeler", (10, -330), c.solid(tube((8, -326, 3), (8, -390, 2.6), (30, -424, 2), (84, -422, 1)), club,
@@ -146,7 +146,7 @@ def mycelord():
 
 def geodrax():
     """A golem of basalt, split open on a heart of crystal."""
-    c = Creature("Geodrax", "#39e0ff", "#e2fcff", (-255, -440, 255, 24), (0, -268, 128), ("#1a2050", "#5a86e0"))
+    c = Creature("Geodrax", "#39e0ff", "#e2fcff", (-265, -440, 265, 24), (0, -268, 128), ("#1a2050", "#5a86e0"))
     stone, dark = c.paint("#b4a4ac", "#6a5c78", "#2e2846"), c.paint("#6a5e7c", "#201a38")
     gem = c.paint("#f0ffff", "#5fe8ff", "#2a8ae8", "#2a3aa8", slant=0)
 
@@ -204,7 +204,7 @@ def geodrax():
              both(c.vein("M52 -216L78 -232L84 -258M56 -184L84 -190L100 -208M34 -148L48 -132")), geode,
              part("Heart", heart, c.lamp(symmetric("M0 -220L17 -194L0 -168"))),
              part("Glow", heart, c.halo(*heart, 104), blend="add"), arm, head),
-        pair("Pebble", (214, -356), rock(stone, (204, -368), (222, -372), (230, -354), (216, -342), (200, -350))))
+        pair("Pebble", (238, -274), rock(stone, (228, -286), (246, -290), (254, -272), (240, -260), (224, -268))))
 
 
 def cogwyrm():
@@ -212,7 +212,7 @@ def cogwyrm():
     c = Creature("Cogwyrm", "#4dffc8", "#e6fff6", (-250, -440, 250, 24), (0, -186, 140), ("#3a1c3c", "#e08a50"))
     brass, copper = c.paint("#ffe9a0", "#d89a34", "#7a3f22"), c.paint("#f49a62", "#a8432c", "#54203a")
     steel = c.paint("#9aa8c8", "#4a5078", "#22203f")
-    hub = (14, -268)
+    hub = (-4, -280)
 
     def gear(name, x, y, radius, teeth, paint):
         holes = "".join(oval(*polar((x, y), angle, radius * .48), radius * .15) for angle in range(0, 360, 60))
@@ -223,19 +223,19 @@ def cogwyrm():
     def whorl():
         """Chambers along a growth spiral, the oldest on top."""
         def at(angle, share=1):
-            return polar(hub, angle, 168 * math.exp((angle - 240) / 520) * share)
+            return polar(hub, angle, 178 * math.exp((angle - 240) / 900) * share)
 
         chambers = ""
-        for index, end in enumerate(range(240, -420, -30)):
+        for index, end in enumerate(range(240, -810, -30)):
             start = end - 30
-            outline = (f"M{xy(at(start, .48))}Q{xy(at(start + 9, .76), at(start))}Q{xy(at(start + 15, 1.06), at(end))}"
-                       f"Q{xy(at(end + 9, .76), at(end, .48))}Z")
-            size = math.exp((end - 240) / 520)
+            outline = (f"M{xy(at(start, .6))}Q{xy(at(start + 9, .82), at(start))}Q{xy(at(start + 15, 1.06), at(end))}"
+                       f"Q{xy(at(end + 9, .82), at(end, .6))}Z")
+            size = math.exp((end - 240) / 900)
             chambers += c.solid(outline, copper if index % 2 else brass,
                                 specks("#fff4d0", .9, *((*at(start + turn, .92), 3.2 * size) for turn in (10, 22))),
                                 depth=8 * size)
             if index % 2:
-                chambers += c.vein(f"M{xy(at(start + 19, .62), at(start + 20, .8))}", 3.4 * size)
+                chambers += c.vein(f"M{xy(at(start + 19, .73), at(start + 20, .84))}", 3.4 * size)
         return chambers
 
     def hose(points, tipped=True):
@@ -274,11 +274,11 @@ def cogwyrm():
         "M-160 -300C-150 -350 -206 -354 -202 -320Q-200 -306 -186 -300Q-200 -294 -202 -280C-206 -246 -150 -250 -160 -300Z",
         brass, specks(INK, .85, (-181, -323, 8), (-181, -277, 8)))
     pipes = "".join(c.solid(f"M{x - 11} -300V{top + 14}L{x - 18} {top}H{x + 18}L{x + 11} {top + 14}V-300Z", steel,
-                            flat(f"M{x - 20} {top + 20}h40v8h-40Z", brass), depth=5) for x, top in ((-46, -418), (-86, -386)))
+                            flat(f"M{x - 20} {top + 20}h40v8h-40Z", brass), depth=5) for x, top in ((-52, -430), (-92, -400)))
     return c.rig(part(
         "Body", (0, -110),
-        part("Shell", (0, -170), gear("Gear1", 118, -352, 56, 12, steel), gear("Gear2", -128, -206, 48, 10, copper),
-             part("Key", (-130, -300), key),
+        part("Shell", (0, -170), gear("Gear1", 122, -366, 56, 12, steel), gear("Gear2", -142, -232, 46, 10, copper),
+             part("Key", (-150, -320), f'<g transform="translate(-10 -20)">{key}</g>'),
              part("Whorl", hub, pipes, c.solid(oval(*hub, 90), "#22203f", depth=0), whorl()),
-             gear("Gear3", *hub, 34, 8, steel), part("Hub", hub, c.lamp(oval(*hub, 11)))),
+             gear("Gear3", *hub, 42, 8, steel), part("Hub", hub, c.lamp(oval(*hub, 11)))),
         head))

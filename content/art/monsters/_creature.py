@@ -115,12 +115,31 @@ class Part:
     def svg(self, side=None):
         if self.paired and side is None:
             return self.svg("L") + self.svg("R")
-        sign = -1 if side == "L" else 1
-        inner = "".join(item.svg(side) if isinstance(item, Part) else
-                        f'<g transform="scale({sign},1)">{item.replace(SIDE, str(sign))}</g>' for item in self.content)
+        inner = "".join(item.svg(side) if isinstance(item, Part) else _on_side(item, side) for item in self.content)
         options = "".join(f' data-{key}="{value}"' for key, value in self.options.items())
-        joint = xy((self.joint[0] * sign, self.joint[1]))
+        joint = xy((-self.joint[0] if side == "L" else self.joint[0], self.joint[1]))
         return f'<g id="{self.name}{side or ""}" data-joint="{joint}"{options}>{inner}</g>\n'
+
+    def layers(self, z=0, side=None):
+        """(z, SVG) for each part in document order, without the additive glows."""
+        if self.paired and side is None:
+            return self.layers(z, "L") + self.layers(z, "R")
+        if "blend" in self.options:
+            return []
+        z = self.options.get("z", z)
+        layers, own = [], [item for item in self.content if not isinstance(item, Part)]
+        for item in self.content:
+            if isinstance(item, Part):
+                layers += item.layers(z, side)
+            elif own:
+                layers.append((z, _on_side("".join(own), side)))
+                own = None
+        return layers
+
+
+def _on_side(marks, side):
+    sign = -1 if side == "L" else 1
+    return f'<g transform="scale({sign},1)">{marks.replace(SIDE, str(sign))}</g>'
 
 
 def part(name, joint, *content, **options):
@@ -142,7 +161,7 @@ class Creature:
         self.name, self.accent, self.core = name, accent, core
         self.box, self.face, self.sky, self.outline = box, face, sky, outline
         self.definitions = {}
-        self.figure = ""
+        self.figure = None
         self.halo_paint = self._define("radialGradient", "", "".join(
             f'<stop offset="{offset}" stop-color="{accent}" stop-opacity="{opacity}"/>'
             for offset, opacity in ((0, .85), (.45, .35), (1, 0))))
@@ -206,8 +225,12 @@ class Creature:
         return self.solid(outline, self.paint("#1c0620", "#3a0b30", self.accent, slant=0), *teeth, depth=0)
 
     def rig(self, *parts):
-        self.figure = part("Root", (0, 0), *parts).svg()
+        self.figure = part("Root", (0, 0), *parts)
         return self
+
+    def still(self):
+        """The figure as one picture, painted in the rig's order."""
+        return "".join(marks for _, marks in sorted(self.figure.layers(), key=lambda layer: layer[0]))
 
     def defs(self):
         return f'<defs>{"".join(self.definitions.values())}</defs>'

@@ -86,13 +86,15 @@ def driftbell():
 
 
 def sporeling():
-    """A scowling toadstool."""
-    c = Creature("Sporeling", "#b6ff3d", "#f6ffd8", (-100, -190, 100, 14), (0, -96, 80), ("#173f3c", "#6fc06a"), 2.6)
-    cap, flesh = c.paint("#ff7a8c", "#d0275e", "#6a1554"), c.paint("#fff3d6", "#e6c79c", "#a07a70")
-    gills = c.paint("#4a1640", "#b06a78", slant=0)
+    """An ink cap that glares from under its dripping hood."""
+    c = Creature("Sporeling", "#b6ff3d", "#f6ffd8", (-100, -212, 100, 14), (0, -104, 84), ("#173f3c", "#6fc06a"), 2.6)
+    cap, flesh = c.paint("#9cf0c0", "#2aa088", "#173a5c"), c.paint("#fdf4ff", "#d4c4e4", "#7a68a0")
+    gills = c.paint("#101c38", "#2c5a5c", slant=0)
     stalk = symmetric("M0 -118L26 -118C26 -92 42 -70 43 -46C44 -24 26 -15 0 -15")
-    dome = "M-4 -178C36 -182 56 -156 68 -138C76 -128 86 -122 84 -112C60 -122 30 -126 0 -126C-30 -126 -60 -120 -84 -108" \
-           "C-88 -120 -76 -128 -68 -140C-56 -158 -40 -174 -4 -178Z"
+    dome = ("M-20 -202C16 -204 30 -176 40 -152C48 -134 64 -124 74 -104C70 -96 72 -84 65 -84C58 -84 62 -102 52 -104"
+            "C46 -104 46 -96 41 -97C36 -98 36 -110 22 -110Q12 -102 4 -110Q-10 -114 -16 -104C-22 -98 -24 -112 -36 -108"
+            "C-46 -104 -42 -88 -50 -88C-58 -88 -52 -104 -62 -102Q-70 -94 -74 -104C-62 -124 -44 -134 -34 -154"
+            "C-26 -170 -16 -184 -34 -190Q-32 -200 -20 -202Z")
     hand = part("Hand", (58, -50), *(c.solid(tube((60, -46, 4.5), (*tip, 1.5)), flesh, depth=0, edge=.8)
                                      for tip in ((76, -38), (68, -26), (55, -28))),
                 c.solid(oval(60, -47, 9), flesh, depth=3))
@@ -100,23 +102,21 @@ def sporeling():
         pair("Leg1", (20, -26), c.solid("M10 -28H32C32 -16 44 -10 46 0L36 -2L30 3L22 -1L11 2Q8 -12 10 -28Z", flesh, depth=4)),
         part("Body", (0, -20),
              pair("Arm", (32, -72), c.solid(tube((30, -74, 8), (50, -66, 6.5), (58, -50, 6)), flesh, depth=3), hand),
-             c.solid(stalk, flesh, flat("M-50 -120H50V-96Q0 -84 -50 -96Z", "#4a1640", .45),
-                     both(line("M30 -44Q32 -30 24 -20M14 -24L13 -16", "#8a6260", 1.6, .7)), depth=8),
+             c.solid(stalk, flesh, flat("M-50 -120H50V-96Q0 -84 -50 -96Z", "#101c38", .5),
+                     both(line("M30 -44Q32 -30 24 -20M14 -24L13 -16", "#6a5890", 1.6, .7)), depth=8),
              part("Eyes", (0, -76), both(flat("M2 -74L29 -90C34 -64 10 -60 2 -74Z", "#2a0f30"),
                                          c.lamp("M7 -74L25 -84C27 -68 13 -66 7 -74Z", 0))),
              part("Jaw", (0, -54), c.maw(symmetric("M0 -57Q14 -57 22 -48Q22 -32 0 -35"), fangs(-18, 18, -54, 4, 8, -2))),
              part("Head", (0, -108),
-                  part("Gills", (0, -112), c.solid(
-                      "M-83 -110C-60 -140 60 -140 83 -114C60 -96 -60 -92 -83 -110Z", gills,
-                      line("".join(f"M{x * .3} -104L{x} -126" for x in range(-110, 111, 20)), "#2a0f30", 1.4, .7),
-                      depth=0), z=-1),
-                  part("Bud", (44, -160), c.solid(tube((42, -156, 4), (52, -170, 3.5)), flesh, depth=0),
-                       turned(30, (54, -172), c.solid("M40 -170C42 -188 66 -188 68 -170Z", cap, depth=3))),
-                  c.solid(dome, cap, flat("M-50 -150Q-36 -170 -10 -172Q-32 -164 -42 -146Z", "#fff", .5), depth=7),
-                  *(c.lamp(oval(*spot), .6) for spot in ((4, -156, 13, 10), (-34, -140, 9, 7), (42, -142, 9, 7),
-                                                         (-62, -127, 5, 4), (66, -127, 4, 3), (18, -135, 4, 3),
-                                                         (-14, -136, 3))),
-                  part("Glow", (0, -146), c.halo(0, -146, 80, 42), blend="add"))))
+                  part("Gills", (0, -112), c.solid(oval(0, -106, 68, 14), gills, depth=0), z=-1),
+                  part("Bud", (40, -144), c.solid(tube((38, -142, 4), (54, -158, 3.5)), flesh, depth=0),
+                       turned(40, (56, -160), c.solid("M44 -156Q50 -182 56 -182Q62 -182 68 -156Z", cap, depth=3))),
+                  c.solid(dome, cap, line("M-8 -186Q-14 -140 -44 -110M0 -184Q2 -140 -6 -112M8 -180Q20 -140 34 -110",
+                                          "#173a5c", 1.8, .45), depth=7),
+                  *(c.lamp(oval(*spot), .6) for spot in ((8, -150, 6, 9), (-18, -132, 5, 7), (32, -126, 5, 7),
+                                                         (-46, -120, 3, 4), (-2, -178, 3, 4), (8, -122, 3, 4),
+                                                         (65, -74, 3, 5), (-50, -78, 3, 5))),
+                  part("Glow", (0, -136), c.halo(0, -136, 66, 56), blend="add"))))
 
 
 def spindle():
