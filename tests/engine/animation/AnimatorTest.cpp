@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/animation/Puppet.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/animation/Tween.h"
@@ -46,7 +45,8 @@ protected:
 
     void Define(const std::string& name, const std::string& content, const std::string& attributes = "") {
         AddAsset("animation", name,
-                 fmt::format("<Animations><Animation name='{}' {}>\n{}</Animation></Animations>", name, attributes, content));
+                 fmt::format("<Animations><Animation name='{}' {}>\n{}</Animation></Animations>", name, attributes,
+                             content));
     }
 
     Ref<Animator> Make(const std::string& content, const std::string& attributes = "") {
@@ -141,7 +141,8 @@ TEST_F(AnimatorTest, NothingIsCalledAfterAnEventHidTheObject) {
 }
 
 TEST_F(AnimatorTest, SurvivesAnEventThatThrowsOrDestroysItsObject) {
-    const auto animator = Make(R"x(<Event at="0" call="Throw Destroy Note(same)"/><Event at="1" call="Note(later)"/>)x");
+    const auto animator =
+        Make(R"x(<Event at="0" call="Throw Destroy Note(same)"/><Event at="1" call="Note(later)"/>)x");
     RunSeconds(2);
     EXPECT_FALSE(animator);
     EXPECT_THAT(g_Calls, ElementsAre("same"));
@@ -199,8 +200,8 @@ TEST_F(AnimatorTest, TracksAreRelativeCombineAndMirror) {
 
 TEST_F(AnimatorTest, ADerivedStateFadesBackToRest) {
     Define("Base", R"(<State name="Up" on="Rest"/><State name="Rest"/>)", "fade='1'");
-    const auto animator =
-        Make(R"(<State name="Up"><MoveY part="Hand" keys="0:4"/><Show part="ArmL" keys="0:0"/></State>)", "base='Base'");
+    const auto animator = Make(
+        R"(<State name="Up"><MoveY part="Hand" keys="0:4"/><Show part="ArmL" keys="0:0"/></State>)", "base='Base'");
     animator->Advance(0);
     EXPECT_FALSE(Part(animator, "ArmL").IsActive());
     animator->SetTrigger("Rest");

@@ -1,5 +1,4 @@
 #include "engine/particles/Particles.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace {
