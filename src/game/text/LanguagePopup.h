@@ -10,7 +10,7 @@ public:
 
     void InitButtons();
 
-    COMPONENT(LanguagePopup, BasePopup, FIELDS(gridTransform))
+    COMPONENT(LanguagePopup, BasePopup, FIELDS(gridTransform), ACTIONS(InitButtons))
 
 protected:
     void OnCreated() override;

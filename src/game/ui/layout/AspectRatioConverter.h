@@ -21,7 +21,7 @@ struct ConvertGridLayoutInfo {
 /// Blends sizes and offsets from their designed values on a 9:16 screen to `minValue` on a 3:4 screen.
 class AspectRatioConverter : public Component {
 public:
-    /// In markup the first list is written `AspectRatioConverter.scale`, since the object has a scale of its own.
+    /// In markup write `AspectRatioConverter.height`, since the widget has a height of its own.
     std::vector<ConvertRectTransformInfo> scale, scaleX, scaleY, posY, height, top, bottom, left, right;
     std::vector<ConvertGridLayoutInfo> gridCell;
 
