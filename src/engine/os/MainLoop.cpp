@@ -9,7 +9,6 @@
 #include "engine/input/Input.h"
 #include "engine/os/FramePacer.h"
 #include "engine/os/Window.h"
-#include "engine/render/View.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -34,7 +33,7 @@ void MainLoop::Run() {
         const steady_clock::time_point now = steady_clock::now();
         m_Window.UpdateView();
         World::RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        m_Device.DrawToWindow(m_Renderer.BuildFrame());
+        m_Device.DrawToWindow(m_Renderer.BuildFrame(), m_Window.Margin());
         m_Window.Present();
         std::this_thread::sleep_until(pacer.NextFrameAt(steady_clock::now(), Time::TargetFrameRate()));
     }
@@ -91,7 +90,7 @@ void MainLoop::HandleTouch(const SDL_TouchFingerEvent& touch) {
     // A touchpad reports its fingers too, but it is a mouse to the player.
     if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
 
-    const Vec2 point = View::FromPixel(Vec2(touch.x, touch.y) * Vec2(View::pixelSize()));
+    const Vec2 point = m_Window.ToView({touch.x, touch.y});
     const auto known = m_Fingers.find(touch.fingerId);
     if (known == m_Fingers.end()) {
         const int finger = FreeFinger();
@@ -113,5 +112,5 @@ int MainLoop::FreeFinger() const {
 }
 
 Vec2 MainLoop::MousePoint(int x, int y) const {
-    return View::FromPixel(Vec2(x, y) * m_Window.PixelsPerPoint());
+    return m_Window.ToView(Vec2(x, y) / m_Window.Size());
 }

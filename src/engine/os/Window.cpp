@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float k_Aspect = View::k_MinWidth / View::k_MinHeight;
+constexpr float k_WidestAspect = 3.0f / 4;
+constexpr float k_NarrowestAspect = 9.0f / 21;
 constexpr int k_SmallestHeight = 400;
 /// Leaves room for the title bar.
 constexpr float k_ShareOfDisplay = 0.9f;
@@ -100,17 +102,22 @@ void Window::Open(const std::string& title, int width, int height, unsigned flag
     KeepDriversLoaded();
 }
 
-void Window::UpdateView() const {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(m_Window.get(), &width, &height);
-    View::SetPixelSize(width, height);
+void Window::UpdateView() {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(m_Window.get(), &pixels.x, &pixels.y);
+    const Vec2 room(pixels);
+    m_Margin = glm::max(room - Vec2(room.y * k_WidestAspect, room.x / k_NarrowestAspect), 0.0f) / 2.0f;
+    View::SetPixelSize(pixels.x - 2 * m_Margin.x, pixels.y - 2 * m_Margin.y);
 }
 
-float Window::PixelsPerPoint() const {
-    int width = 0;
-    SDL_GetWindowSize(m_Window.get(), &width, nullptr);
-    return static_cast<float>(View::pixelSize().x) / static_cast<float>(std::max(width, 1));
+Vec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_Window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Window::ToView(Vec2 share) const {
+    return View::FromPixel(share * Vec2(View::pixelSize() + 2 * m_Margin) - Vec2(m_Margin));
 }
 
 void Window::Present() const {

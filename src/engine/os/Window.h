@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
+
 struct SDL_Window;
 
 /// A window with an OpenGL ES 3 context. Its constructor throws one sentence for the player when there can be none.
@@ -14,16 +16,21 @@ public:
     struct Unseen {};
     explicit Window(Unseen);
 
-    /// Makes the window's size that of the view.
-    void UpdateView() const;
-    /// Device pixels to one unit of the mouse's coordinates.
-    float PixelsPerPoint() const;
+    /// Fits the view into the window. It stays a portrait: a window of any other shape has margins.
+    void UpdateView();
+    /// In device pixels, on either side of the view.
+    glm::ivec2 Margin() const { return m_Margin; }
+    /// In the units of the mouse's coordinates.
+    Vec2 Size() const;
+    /// The canvas point at a share of the window's width and height, from its top-left corner.
+    Vec2 ToView(Vec2 share) const;
     void Present() const;
 
 private:
     void StartVideo();
     void Open(const std::string& title, int width, int height, unsigned flags);
 
+    glm::ivec2 m_Margin{0};
     std::shared_ptr<void> m_Video;
     std::shared_ptr<SDL_Window> m_Window;
     std::shared_ptr<void> m_Context;

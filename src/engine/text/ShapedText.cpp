@@ -22,9 +22,6 @@ hb_buffer_t* EmptyBuffer() {
 
 const char* BreakingRules() {
     const std::string& language = Fonts::language();
-    if (language == "ja") {
-        return "ja-strict";
-    }
     return language == "zt" ? "zh" : language.c_str();
 }
 
@@ -39,6 +36,11 @@ bool IsSpace(char32_t character) {
 /// Korean is written with spaces, and reads best when broken only there.
 bool SplitsKoreanWord(char32_t before, char32_t after) {
     return !IsSpace(before) && (IsHangul(before) || IsHangul(after));
+}
+
+/// A small kana or a long-vowel mark belongs to the syllable before it.
+bool ContinuesSyllable(char32_t character) {
+    return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー").find(character) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -104,6 +106,6 @@ void ShapedText::MarkBreaks() {
     for (std::size_t i = 0; i + 1 < m_Glyphs.size(); ++i) {
         const std::uint32_t next = m_Glyphs[i + 1].character;
         m_Glyphs[i].mayBreakAfter = next > m_Glyphs[i].character && breaks[next - 1] == LINEBREAK_ALLOWBREAK &&
-                                    !SplitsKoreanWord(characters[next - 1], characters[next]);
+                                    !SplitsKoreanWord(characters[next - 1], characters[next]) && !ContinuesSyllable(characters[next]);
     }
 }

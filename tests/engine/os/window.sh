@@ -52,7 +52,9 @@ holds_still() {
 has_changed() { [[ $(status_text) != "$before" ]]; }
 has_drawn() { (($(tail -c $((800 * 4 * 300)) "$scratch/Xvfb_screen0" | tr -d '\0' | wc -c) > 50000)); }
 
-xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2))
+# Too wide for a portrait, so the view has margins that a click must allow for.
+xdotool windowsize --sync "$window" 780 "$HEIGHT" windowmove "$window" 0 30
+xdotool mousemove --window "$window" 450 $((HEIGHT / 2))
 eventually "Nothing was drawn." has_drawn
 eventually "The picture never settled." holds_still
 xdotool click 1

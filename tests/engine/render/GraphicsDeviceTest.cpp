@@ -80,24 +80,22 @@ TEST_F(GraphicsDeviceTest, AScreenEffectChangesOnlyWhatCameBeforeIt) {
     EXPECT_EQ(ColorAt(picture, Cell(12).Center()).r, 255);
 }
 
-TEST_F(GraphicsDeviceTest, PagesSurviveGrowthAndComeBackAfterMakingRoom) {
+TEST_F(GraphicsDeviceTest, PagesOffScreenMakeRoomAndAnyNumberCanShowAtOnce) {
     std::vector<Sprite> sprites;
-    for (std::uint8_t red = 40; red < 240; red += 40) sprites.push_back(PlainSprite({red, 0, 0, 255}, 2048));
+    for (std::uint8_t red = 30; red <= 210; red += 30) sprites.push_back(PlainSprite({red, 0, 0, 255}, 2048));
     const auto draw = [&](std::initializer_list<int> shown) {
         list.Clear();
         for (const int index : shown) list.AddSprite(sprites[index], {}, Cell(index), {});
         const Bitmap picture = device.DrawToBitmap(list);
-        for (const int index : shown) EXPECT_EQ(ColorAt(picture, Cell(index).Center()).r, 40 + 40 * index);
+        for (const int index : shown) EXPECT_EQ(ColorAt(picture, Cell(index).Center()).r, 30 + 30 * index);
     };
     const auto reads = [&](int index) { return static_cast<const PlainPage&>(*sprites[index].atlas).reads; };
 
-    draw({0, 1});
-    draw({0, 2});
-    draw({0, 3});
-    EXPECT_EQ(reads(1), 1);
-    draw({4, 3, 2, 1, 0});
+    for (int index = 1; index <= 5; ++index) draw({0, index});
+    draw({1, 0, 5});
     EXPECT_EQ(reads(0), 1);
     EXPECT_EQ(reads(1), 2);
+    draw({6, 5, 4, 3, 2, 1, 0});
 }
 
 TEST_F(GraphicsDeviceTest, TextStaysRightWhileTheGlyphAtlasFillsAndStartsOver) {

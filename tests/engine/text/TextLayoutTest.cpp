@@ -56,7 +56,7 @@ TEST_F(TextLayoutTest, WrapsEachLanguageByItsOwnRules) {
               {"ja", "街を守る。戦え", "街を守る", "街を守|る。戦え"},
               {"ja", "怪獣がやって", "怪獣がや", "怪獣が|やって"},
               {"zh", "守住城市，加油", "守住城市", "守住城|市，加油"},
-              {"zt", "守住「城市」", "守住城市", "守住|「城市」"}};
+              {"zt", "守住「城市」", "守住「", "守住|「城|市」"}};
     for (const auto& test : cases) {
         Fonts::SetLanguage(test.language);
         EXPECT_EQ(Wrapped(test.text, test.widest), test.lines);

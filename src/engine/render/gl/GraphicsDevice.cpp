@@ -7,22 +7,24 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/View.h"
 
-namespace {
-
-void BindTarget(RenderTarget* target) {
-    const glm::ivec2 size = View::pixelSize();
-    if (target) {
-        target->Bind(size);
-        return;
+void GraphicsDevice::DrawToWindow(const DrawList& list, glm::ivec2 margin) {
+    m_WindowMargin = margin;
+    if (margin != glm::ivec2(0)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
+    Draw(list, nullptr);
 }
 
-}  // namespace
-
-void GraphicsDevice::DrawToWindow(const DrawList& list) {
-    Draw(list, nullptr);
+void GraphicsDevice::BindTarget(RenderTarget* target) const {
+    const glm::ivec2 size = View::pixelSize();
+    if (target) return target->Bind(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(m_WindowMargin.x, m_WindowMargin.y, size.x, size.y);
+    glScissor(m_WindowMargin.x, m_WindowMargin.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list) {

@@ -7,13 +7,16 @@
 /// Turns draw lists into pixels at the view's size. It must live inside the life of one GL context.
 class GraphicsDevice {
 public:
-    void DrawToWindow(const DrawList& list);
+    /// The view lies `margin` pixels from each edge of the window, with black around it.
+    void DrawToWindow(const DrawList& list, glm::ivec2 margin);
     Bitmap DrawToBitmap(const DrawList& list);
 
 private:
     /// A null output is the window.
     void Draw(const DrawList& list, RenderTarget* output);
+    void BindTarget(RenderTarget* target) const;
 
+    glm::ivec2 m_WindowMargin{0};
     QuadPainter m_Quads;
     EffectPainter m_Effects;
     std::array<RenderTarget, 2> m_EffectSources;

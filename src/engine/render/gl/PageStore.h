@@ -30,10 +30,10 @@ private:
         std::uint64_t lastUsedFrame = 0;
     };
 
-    glm::ivec3 Place(const Texture& page);
-    glm::ivec3 FindRoom(glm::ivec2 size);
-    int FreeALayer();
-    void Resize(int layerCount);
+    bool PlaceAll(std::span<const Texture* const> pages);
+    std::optional<glm::ivec3> Place(const Texture& page);
+    std::optional<glm::ivec3> FindRoom(glm::ivec2 size);
+    void StartOver(int layerCount);
 
     unsigned m_Texture = 0;
     std::uint64_t m_Frame = 0;

@@ -14,6 +14,7 @@ void RenderTarget::Bind(glm::ivec2 size) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
     if (size == m_Size) {
         return;
     }
