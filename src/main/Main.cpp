@@ -8,6 +8,7 @@
 #include "engine/os/MainLoop.h"
 #include "engine/os/Rumble.h"
 #include "engine/os/Window.h"
+#include "game/app/BuildUtils.h"
 #include "game/app/Launch.h"
 
 namespace {
@@ -26,7 +27,7 @@ int Run(int argc, char** argv) {
     Launch::Options options;
     std::string scene(Launch::k_FirstScene);
     CLI::App app("Torvanax: defend the cities of the world against giant monsters.", "torvanax");
-    app.set_version_flag("--version", fmt::format("Torvanax {}", TORVANAX_VERSION));
+    app.set_version_flag("--version", fmt::format("Torvanax {}", BuildUtils::GetVersionInfoString()));
     app.add_option("--data-dir", options.dataFolder, "Where the game is saved")->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "Real endpoints; see settings.example.toml")->type_name("FILE");
     app.add_option("--scene", scene, "For developers: a test scene to show instead of the game")->type_name("NAME");

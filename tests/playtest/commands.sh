@@ -23,6 +23,7 @@ check 0 passed 'if visible away then tap dead; expect not dead.interactable; exp
 check 0 passed 'tap go; remember text status as before; restart; kill after 1h; expect text status != before'
 check 0 passed 'away 2h; expect time > 7200'
 
+check 1 'the game logged an error' 'tap faulty'
 check 1 'the control dead is disabled' 'tap dead'
 check 1 'it is inactive' 'tap away'
 check 1 'covered by screen/cover' 'call cover.SetActive true; tap go'

@@ -40,7 +40,8 @@ bool SplitsKoreanWord(char32_t before, char32_t after) {
 
 /// A small kana or a long-vowel mark belongs to the syllable before it.
 bool ContinuesSyllable(char32_t character) {
-    return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー").find(character) != std::u32string_view::npos;
+    return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー").find(character) !=
+           std::u32string_view::npos;
 }
 
 }  // namespace
@@ -106,6 +107,7 @@ void ShapedText::MarkBreaks() {
     for (std::size_t i = 0; i + 1 < m_Glyphs.size(); ++i) {
         const std::uint32_t next = m_Glyphs[i + 1].character;
         m_Glyphs[i].mayBreakAfter = next > m_Glyphs[i].character && breaks[next - 1] == LINEBREAK_ALLOWBREAK &&
-                                    !SplitsKoreanWord(characters[next - 1], characters[next]) && !ContinuesSyllable(characters[next]);
+                                    !SplitsKoreanWord(characters[next - 1], characters[next]) &&
+                                    !ContinuesSyllable(characters[next]);
     }
 }
