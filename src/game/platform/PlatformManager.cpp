@@ -6,6 +6,8 @@
 #include "game/ads/OfferwallManager.h"
 #include "game/platform/PlatformDefault.h"
 #include "game/platform/PlatformZib.h"
+#include "game/platform/StoreNotices.h"
+#include "game/platform/screens/GamePresenter.h"
 #include "game/telemetry/W86Logger.h"
 #include "services/Services.h"
 
@@ -29,6 +31,8 @@ void PlatformManager::Init() {
     platform->Init(nullptr);
     Object().KeepAcrossScenes();
     Object().Add<W86Logger>();
+    Object().Add<StoreNotices>();
+    Services::Instance().presenter = std::make_unique<GamePresenter>();
 }
 
 void PlatformManager::Run(Callback onSucceeded, Handler<std::string> onUpdate,

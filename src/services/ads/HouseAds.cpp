@@ -46,7 +46,7 @@ void HouseAds::LoadAppOpen(const std::string&, LoadCallback onLoaded) {
 void HouseAds::LoadNative(const std::string&, std::function<void(std::shared_ptr<NativeAd>)> onLoaded) {
     auto ad = std::make_shared<NativeAd>();
     ad->icon = "HouseAd_Icon";
-    ad->choicesLogo = "HouseAd_Mark";
+    ad->choicesLogo = "Icon_Ad";
     ad->headline = "HouseAd_Product";
     ad->body = "HouseAd_Slogan";
     ad->advertiser = "HouseAd_Advertiser";

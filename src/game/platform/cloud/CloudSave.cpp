@@ -32,12 +32,14 @@ void ShowNotice(std::string_view titleID, const std::string& text, const Callbac
     GlobalUI::Instance().ShowCommonNoticePopup(ToGameText(titleID), text, ToGameText("Ok"), onClosed, onClosed);
 }
 
-/// Each language brings its own pattern and its words for the halves of the day.
+/// Each language brings its own patterns, and its own kind of clock.
 std::string FormatDateAndTime(DateTime time) {
-    const int hourOfTwelve = (time.hour() + 11) % 12 + 1;
-    return FormatGameText("Cloud_DateTime", time.year(), time.month(), time.day(), time.hour(), time.minute(),
-                          time.second(), hourOfTwelve,
-                          ToGameText(time.hour() < 12 ? "Cloud_Morning" : "Cloud_Afternoon"));
+    const std::string hourPattern = ToGameText("Cloud_HourPattern");
+    const std::string hour =
+        hourPattern == "h" ? std::to_string((time.hour() + 11) % 12 + 1) : time.ToString(hourPattern);
+    return time.ToString(ToGameText("Cloud_DatePattern")) + " " +
+           FormatGameText(time.hour() < 12 ? "Cloud_TimeMorning" : "Cloud_TimeAfternoon", hour, time.minute(),
+                          time.second());
 }
 
 }  // namespace
