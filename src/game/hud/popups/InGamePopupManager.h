@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "engine/markup/Template.h"
+#include "engine/scene/PrefabSingleton.h"
+#include "game/ui/BasePopup.h"
+
+class AbsentIncomePopup;
+class AdPopup;
+class AdRewardPopup;
+class BoostPopup;
+class BuildPopup;
+class BuildingUIUnitSelector;
+class GradePopup;
+class InfoPopup;
+class LoginBonusPopup;
+class MissionPopup;
+
+/// The registry of the battle screen's popups. Each `Open...` queues a request on that popup's layer and checks
+/// nothing.
+class InGamePopupManager : public PrefabSingleton<InGamePopupManager> {
+public:
+    Ref<BuildingUIUnitSelector> buildPopupUnitSelector;
+    Ref<BuildingUIUnitSelector> boostPopupUnitSelector;
+    Ref<BuildingUIUnitSelector> gradePopupBeforeUnitSelector;
+    Ref<BuildingUIUnitSelector> gradePopupAfterUnitSelector;
+    Ref<AdPopup> adPopup;
+    Ref<AdRewardPopup> adRewardPopup;
+    Ref<AbsentIncomePopup> absentIncomePopup;
+    Ref<BuildPopup> buildPopup;
+    Ref<BoostPopup> boostPopup;
+    Ref<GradePopup> gradePopup;
+    Ref<InfoPopup> infoPopup;
+    Ref<MissionPopup> missionPopup;
+    Ref<BasePopup> defeatBoostPopup;
+    Ref<BasePopup> specialSupportPopup;
+    Ref<LoginBonusPopup> loginBonusPopup;
+    // TODO: hold, open and close the popups of the card deck, card packs, heroes and level rewards once they exist.
+
+    void Init();
+
+    /// Confirming runs `adCallback`; cancelling runs `callback`.
+    void OpenAbsentIncomePopup(Callback callback, Callback adCallback);
+    void OpenAdPopup(std::string title, std::string desc, std::string button, std::string rewardType,
+                     std::string reward, Callback adCallback = {}, Callback cancelCallback = {},
+                     Callback subCallback = {});
+    void OpenAdRewardPopup(std::string title, std::string desc, std::string button, std::string rewardType,
+                           std::string reward, Callback callback = {}, Callback cancelCallback = {});
+    void OpenBuildPopup(std::string buildingID, Callback okCallback = {}, Callback cancelCallback = {});
+    void OpenBoostPopup(std::string buildingID, std::string beforeDPS, std::string boostID, Callback okCallback = {},
+                        Callback cancelCallback = {});
+    void OpenGradePopup(std::string buildingID, Callback okCallback = {}, Callback cancelCallback = {});
+    void OpenInfoPopup();
+    void OpenMissionPopup();
+    void OpenDefeatBoostPopup(Callback okCallback = {}, Callback cancelCallback = {});
+    void OpenSpecialSupportPopup(Callback okCallback = {}, Callback cancelCallback = {});
+    void OpenLoginBonusPopup(Callback okCallback = {}, Callback cancelCallback = {});
+
+    /// Cancels whatever is on screen. Requests that are still queued stay queued.
+    void CloseAll();
+    void CloseAllAndSetReopenInfoPopups();
+    /// Brings the city's list back if a monster's entrance or the fever bonus closed it.
+    void ReopenInfoPopups();
+
+    /// Gives a unit's picture to, or takes it from, every popup that previews units.
+    void CreateUnitUI(std::string_view unitID, const Asset<Template>& unitUIObject);
+    void DestroyUnitUI(std::string_view unitID);
+
+    void TestAdPopup();
+    void TestOpenLoginBonusPopup() { OpenLoginBonusPopup(); }
+
+    COMPONENT(InGamePopupManager, Component,
+              FIELDS(buildPopupUnitSelector, boostPopupUnitSelector, gradePopupBeforeUnitSelector,
+                     gradePopupAfterUnitSelector, adPopup, adRewardPopup, absentIncomePopup, buildPopup, boostPopup,
+                     gradePopup, infoPopup, missionPopup, loginBonusPopup),
+              OPTIONAL(defeatBoostPopup, specialSupportPopup),
+              ACTIONS(OpenInfoPopup, OpenMissionPopup, CloseAll, TestAdPopup, TestOpenLoginBonusPopup))
+
+protected:
+    void OnEnabled() override { Init(); }
+
+private:
+    bool m_ReopenInfoPopup = false;
+};

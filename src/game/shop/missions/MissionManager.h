@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/PrefabSingleton.h"
+
+/// Counts the battle's events towards the current city's missions.
+class MissionManager : public PrefabSingleton<MissionManager> {
+public:
+    /// The trigger types.
+    struct Key {
+        static constexpr const char* KillBoss = "KillBoss";
+        static constexpr const char* KillWave = "KillWave";
+        static constexpr const char* BuildingUpgrade = "BuildingUpgrade";
+        static constexpr const char* BuildingRestore = "BuildingRestore";
+        static constexpr const char* CardUse = "CardUse";
+        static constexpr const char* Tap = "Tap";
+        static constexpr const char* UFO = "UFO";
+        static constexpr const char* Survivor = "Survivor";
+        static constexpr const char* WeakPoint = "WeakPoint";
+    };
+
+    /// Starts counting; once for each battle scene.
+    void Init();
+    /// Counts one event, and fixes the reward when it reaches the goal. Saves nothing.
+    static void Trigger(std::string_view triggerType);
+    void OnMonsterDie();
+
+    COMPONENT(MissionManager, Component)
+};
