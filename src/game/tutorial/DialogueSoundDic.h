@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SoundClip.h"
+
+/// The voice of one text: a clip for each page.
+struct DialogueElement {
+    std::vector<Asset<SoundClip>> Sources;
+};
+
+/// The ids of the texts that are voiced.
+struct DialogueSoundDeck {
+    std::vector<std::string> DialogueKeys;
+
+    /// Keeps the list when the current language has none.
+    void LoadKeys();
+};
+
+/// The loaded voices by text id.
+struct DialogueSoundDic {
+    std::map<std::string, DialogueElement, std::less<>> dic;
+    /// The next page of each text that is played in turn.
+    std::map<std::string, size_t, std::less<>> idxDic;
+
+    /// Also starts the key's turns again. Null when there is no such clip.
+    Asset<SoundClip> GetDialogSound(std::string_view key, int idx);
+    /// The key's clips in turn, round and round.
+    Asset<SoundClip> GetDialogSound(std::string_view key);
+};
