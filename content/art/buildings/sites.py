@@ -171,6 +171,12 @@ def _crane(p):
     p.light(u, v, top + 20, RED)
 
 
+def _rising_room(p):
+    """The plot and the air over it: what is drawn only here seems to come out of the ground."""
+    reach = PLOT + 4
+    p.polygon([(-reach, -170), (reach, -170), (reach, 4), (0, _HALF + 7), (-reach, 4)], "#ffffff")
+
+
 def _broken_wall(p, dice, u, v, side, height):
     p.strut([(u, v, height), (u + 2, v, height + 7)], STEEL, 0.7)
     p.extrude([(-5.5, 0), (-5.5, height), (5.5, height - dice.uniform(-3, 8)), (5.5, 0)], u, v, 0, 4, _SOOT, side)
@@ -203,7 +209,7 @@ def draw():
     sprites = [
         _sprite("Building_Site", _cleared_ground), _sprite("Building_Ruin", _ruin), _sprite("Fence", _fence),
         _sprite("Fence_GlowOn", _fence_glow, True), _sprite("Fence_GlowOff", _fence_glow, False),
-        _sprite("Construction_Crane", _crane)]
+        _sprite("Construction_Crane", _crane), _sprite("Construction_Mask", _rising_room, outlined=False)]
     for side in iso.SIDES:
         sprites.append(_sprite(f"Fence_{side.title()}", _hoarding, side))
         sprites.append(_sprite(f"Construction_{side.title()}", _scaffold, side))

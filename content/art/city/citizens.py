@@ -66,3 +66,6 @@ def _frames(look):
 def draw():
     yield "citizen.bundle/Citizens.svg", sheet(picture.sprite(f"{name}_{frame}", 2)
                                                for name, look in LOOKS.items() for frame, picture in _frames(look))
+    figures = "".join(f'  <Citizen name="{name}" figure="{name}" animation="{habit}"/>\n'
+                      for name, habit in zip(LOOKS, ("CitizenCheer", "CitizenStroll", "CitizenStroll", "CitizenCheer")))
+    yield "citizen.bundle/CitizenFigures.xml", f"<Templates>\n{figures}</Templates>\n"

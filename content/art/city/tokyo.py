@@ -26,7 +26,7 @@ PLOTS = {
     "TankDepot": Plot((1, 6), road((1.5, 5.5), (1, 5), (0.1, 4.1)) + [Waypoint(0.35, -1.95, 0.12),
                                                                       Waypoint(1, -1.3, 0.4)]),
     "Airfield": Plot((-2, 3), [Waypoint(-2.55, -2.15, 0), Waypoint(-1.7, -1.7, 0), Waypoint(0.6, -0.4, 0.2),
-                               Waypoint(-2.6, 0.7, 0.3), Waypoint(0.2, 2.2, 0.4), Waypoint(6.6, 5.4, 0.5)]),
+                               Waypoint(-1.6, -0.3, 0.2), Waypoint(-3, 0.5, 0.25), Waypoint(6.6, 5.4, 0.6)]),
     "RocketYard": Plot((2, 5), road((1.5, 4.5), (2, 4), (1, 3)) + [Waypoint(0.1, -1.75, 0.35)]),
     "Helipad": Plot((2, 3), [Waypoint(2.4, -1.7, 0), Waypoint(2.1, -0.7, 0.15), Waypoint(-0.6, -0.3, 0.3),
                              Waypoint(-2.2, 0.9, 0.55)]),
@@ -55,7 +55,7 @@ TOKYO = City(
     },
     fillers=(blocks.downtown, blocks.downtown, blocks.high_street, blocks.high_street, blocks.homes),
     avenues=AVENUES,
-    horizon=landmarks.mountain, bay=landmarks.bridge)
+    horizon=landmarks.mountain, bay=landmarks.bridge, roamers=ROAMERS, citizens=CITIZENS)
 
 
 def draw():

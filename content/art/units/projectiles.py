@@ -2,7 +2,7 @@
 
 from drawing.canvas import Canvas, sheet
 from drawing.colour import INK, darker, lighter
-from drawing.forces import AMBER, ARMOUR, CYAN, DARK_STEEL, ORANGE, RED
+from drawing.forces import AMBER, ARMOUR, DARK_STEEL, ORANGE, RED
 
 
 def _trail(p, head, length, half_width, colour):
@@ -31,7 +31,23 @@ def _shot(radius, length, colour):
     return p
 
 
+def _streak():
+    """White, to be tinted and stretched."""
+    p = Canvas()
+    for half_width, opacity in ((4.5, 0.25), (2.2, 1)):
+        p.polygon([(0, 0), (-5, -half_width), (-100, 0), (-5, half_width)],
+                  p.linear((0, "#ffffff", 0), (0.6, "#ffffff", opacity), across=True))
+    return p
+
+
+def _ray(colour):
+    p = Canvas()
+    p.rect(-100, -18, 100, 36, p.linear((0, colour, 0), (0.3, colour, 0.6), (0.42, "#ffffff", 1), (0.58, "#ffffff", 1),
+                                        (0.7, colour, 0.6), (1, colour, 0)))
+    return p
+
+
 def draw():
     pictures = {"Rocket": _rocket(1, RED), "Missile": _rocket(0.7, AMBER), "Shell": _shot(4.5, 44, ORANGE),
-                "Bullet": _shot(1.7, 26, AMBER), "Bolt": _shot(3, 38, CYAN), "Beam": _shot(7, 90, "#d56bff")}
+                "Streak": _streak(), "Ray": _ray("#d56bff")}
     yield "Projectiles.svg", sheet(picture.sprite(f"Projectile_{name}") for name, picture in pictures.items())

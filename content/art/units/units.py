@@ -42,10 +42,23 @@ def _sprites(unit, grade):
         yield _drawn(vehicles.aircraft_shadow, paint, grade, Pose()).sprite(f"{unit}_{grade}_Shadow", 1)
 
 
+def _templates(unit, grade):
+    """What a building takes from the bundle, made from the pieces in content/templates/city/Units.xml."""
+    name = f"{unit}_{grade}"
+    return f"""<Templates>
+  <{unit}Unit name="{name}" unit="{name}"/>
+  <{unit}Group name="{name}Group" unit="{name}"/>
+  <Image name="{name}UI" sprite="Icon_{name}" anchor="center" size="{ICON_SIZE}"/>
+</Templates>
+"""
+
+
 def draw():
     icons = []
     for unit, paint in UNITS.items():
         for grade in forces.GRADES:
-            yield f"{unit.lower()}_{grade}.bundle/{unit}_{grade}.svg", sheet(list(_sprites(unit, grade)))
+            bundle = f"{unit.lower()}_{grade}.bundle"
+            yield f"{bundle}/{unit}_{grade}.svg", sheet(list(_sprites(unit, grade)))
+            yield f"{bundle}/{unit}_{grade}Templates.xml", _templates(unit, grade)
         icons += [_drawn(paint, grade, Pose()).icon(f"Icon_{unit}_{grade}", ICON_SIZE) for grade in forces.GRADES]
     yield "sprites.bundle/UnitIcons.svg", sheet(icons)

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/NumberSet.h"
 
+class Animator;
 class Image;
 class Text;
 
@@ -15,12 +16,14 @@ public:
     Ref<Image> backgroundImage;
     SpritePtr yesSprite, noSprite;
     Color yesColor, noColor;
+    /// Told "Affordable", so that the tag can beckon.
+    Ref<Animator> animator;
 
     void Init(NumberSet cost, std::string_view name);
     void UpdateUI();
 
     COMPONENT(BuildingCost, Component,
-              FIELDS(costPriceText, nameText, backgroundImage, yesSprite, noSprite, yesColor, noColor))
+              FIELDS(costPriceText, nameText, backgroundImage, yesSprite, noSprite, yesColor, noColor, animator))
 
 private:
     NumberSet m_Cost;

@@ -8,6 +8,8 @@ class Image;
 /// An arrow that tells the largest pack of levels (25, 10 or 1) that the coins would buy for a building.
 class UpgradeMark : public Component {
 public:
+    static constexpr float k_RefreshSeconds = 0.2f;
+
     SpritePtr arrow1Sprite, arrow10Sprite, arrow25Sprite, text10Sprite, text25Sprite;
     Ref<Image> markImage;
     Ref<Image> textImage;
@@ -18,6 +20,9 @@ public:
 
     COMPONENT(UpgradeMark, Component,
               FIELDS(arrow1Sprite, arrow10Sprite, arrow25Sprite, text10Sprite, text25Sprite, markImage, textImage))
+
+protected:
+    void OnEnabled() override { UpdateOnce(); }
 
 private:
     void Show(const SpritePtr& arrow, const SpritePtr& text);

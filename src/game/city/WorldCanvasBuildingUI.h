@@ -18,6 +18,7 @@ public:
     /// Where the upgrade's effect is shown.
     Ref<SceneObject> buttonTransform;
     Ref<Text> levelText;
+    /// The button, which shows only while the next step can be bought.
     Ref<UpgradeMark> upgradeMark;
     /// Raised after every level or plain boost bought through OnUpgrade.
     Event<> onUpgrade;
@@ -29,7 +30,9 @@ public:
     /// The next boost is on offer in place of further levels.
     bool canBoost() const;
     NumberSet GetNextBoostCost() const;
-    /// Shows the record's level and next boost anew.
+    /// Whether the coins suffice for the boost on offer or, with none, for another level.
+    bool CanAffordNextStep() const;
+    /// Shows the record's level and next step anew.
     void UpdateNextBoost();
 
     /// Does nothing when the coins do not suffice.
@@ -37,13 +40,17 @@ public:
     NumberSet DpsDiff(int levelDiff) const;
     /// Buys a level or the boost on offer, or opens the grade popup. The caller has checked the price.
     void OnUpgrade();
+    void OnClickUpgrade();
 
-    COMPONENT(WorldCanvasBuildingUI, Component, FIELDS(buttonTransform, levelText, upgradeMark))
+    COMPONENT(WorldCanvasBuildingUI, Component, FIELDS(buttonTransform, levelText, upgradeMark),
+              ACTIONS(OnClickUpgrade))
 
 private:
-    void BuyBoost(const BuildingBoostData& boost);
+    void BuyBoost();
     void BuyLevel();
+    bool IsButtonOffered() const;
 
     std::shared_ptr<BuildingSave> m_Save;
     Ref<BuildingController> m_BuildingController;
+    int m_ShownLevel = 0;
 };

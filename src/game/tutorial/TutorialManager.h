@@ -8,7 +8,7 @@
 class BuildingController;
 class Canvas;
 class NoticeBoard;
-class Template;
+struct Template;
 class TutorialButton;
 class TutorialExecuter;
 class TutorialIndicatorGroup;

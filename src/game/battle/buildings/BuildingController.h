@@ -11,13 +11,13 @@
 class BuildingCost;
 class BuildingProgress;
 class BuildingSave;
-class CitySave;
 class Construction;
 class GateFence;
 class SpriteRenderer;
 class StatBuff;
 class WorldCanvasBuildingUI;
 struct BuildingData;
+struct CitySave;
 
 /// One of the player's buildings; its object's name is the building id. It looks as its record says (a lot, a fenced
 /// site, a building of some grade), acts once in every work period, and rolls the damage for itself and its units.
@@ -30,8 +30,8 @@ public:
     std::vector<SpritePtr> buildingGradeSprites;
     /// What stands behind the fence; without it, the picture of the empty lot.
     SpritePtr planSprite;
-    /// For each grade, an object that is shown only while the building stands at that grade: its moving parts.
-    std::vector<Ref<SceneObject>> gradeParts;
+    /// For each grade, a figure with moving parts that stands in for the still picture; empty when nothing moves.
+    std::vector<Ref<SceneObject>> gradeFigures;
     ConstructType constructType = ConstructType::Small;
     /// Raised for each action, also for a tapped one.
     Event<> onAction;
@@ -99,7 +99,7 @@ public:
     NumberSet CalculateDamage(bool& isCritical) const;
 
     COMPONENT(BuildingController, Component, FIELDS(buildingGradeSprites, planSprite, constructType, onAction),
-              OPTIONAL(gradeParts), ACTIONS(OnTap))
+              OPTIONAL(gradeFigures), ACTIONS(OnTap))
 
 protected:
     void OnCreated() override;
@@ -127,17 +127,15 @@ private:
     void StartToWork();
     void UpdateWork();
     void SetAnimatorSpeed(float speed);
-    void ShowGradeParts(bool show);
+    void ShowGradeFigure(bool show);
     SpritePtr SpriteOfGrade(int grade) const;
     void FinishConstruction(const Callback& callback);
     Routine GradeUpCoro(bool useCash, bool reopenInfoPopup);
+    void AnnounceNewGrade() const;
 
     void CreateGateFence();
-    void AppearGateFence(Callback callback);
-    void IdleGateFence();
-    void DestroyGateFence(Callback callback = {});
+    void DestroyGateFence();
     void CreateConstruction();
-    void AppearConstruction(Callback callback);
     void DestroyConstruction();
     void CreateProgress();
     void DestroyProgress();

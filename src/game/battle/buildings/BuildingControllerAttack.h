@@ -2,13 +2,14 @@
 
 #include "game/battle/buildings/BuildingController.h"
 
-class ParticleSystem;
+class Particles;
+class Tracer;
 
 /// How a turret of one grade shows an attack, and how it spreads the damage over time.
 struct AttackEffect {
-    Ref<ParticleSystem> launchEffect;
-    Ref<ParticleSystem> launchEffectOnTarget;
-    Ref<ParticleSystem> explosionEffect;
+    Ref<Particles> launchEffect;
+    Ref<Particles> launchEffectOnTarget;
+    Ref<Particles> explosionEffect;
     float explosionDelay = 0;
     bool hasProjectile = false;
     Ref<SceneObject> projectile;
@@ -19,8 +20,8 @@ struct AttackEffect {
     float damagePeriod = 0.1f;
     /// Where shots leave the building, from its middle.
     Vec2 muzzle{0};
-    /// A picture one unit long, which is laid from the muzzle to the target and shown while the hits land.
-    Ref<SceneObject> beam;
+    /// Fired from the muzzle at the target as the explosion starts.
+    Ref<Tracer> beam;
 
     RECORD(AttackEffect,
            FIELDS(explosionDelay, hasProjectile, launchDelay, damageDelay, damageCount, damagePeriod, muzzle),
@@ -45,9 +46,8 @@ public:
     COMPONENT(BuildingControllerAttack, BuildingController, FIELDS(attackEffects, projectileEffectSpeed))
 
 private:
-    Routine AttackCoro();
+    Routine AttackCoro(const AttackEffect* effect);
     Routine ProjectileCoro(const AttackEffect* effect, Vec2 target);
-    Routine DamageCoro(Vec2 target);
-    void Hit(const AttackEffect& effect, NumberSet damage, bool isCritical);
+    Routine DamageCoro(const AttackEffect* effect);
     std::string InfoText(NumberSet dps) const;
 };

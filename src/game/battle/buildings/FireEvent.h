@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
 
 class Animator;
 class Image;
@@ -8,7 +8,7 @@ class Text;
 
 /// The countdown over a burning building. Holding it makes it run faster, and only an end that is reached while it is
 /// held puts the fire out. It raises one of its two events, once.
-class FireEvent : public Component {
+class FireEvent : public PointerHandler {
 public:
     Ref<Text> msgText;
     Ref<Image> progressImage;
@@ -18,16 +18,17 @@ public:
     Event<> onMax;
     Event<> onCancel;
 
-    void OnPointerDown();
-    void OnPointerUp();
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    bool CatchesPointer() const override { return !m_Ended; }
     void Cancel();
     void AnimEvent_Destroy() { Object().Destroy(); }
 
-    COMPONENT(FireEvent, Component, FIELDS(msgText, progressImage, animator, maxTime, pressSpeedUpRate),
-              ACTIONS(OnPointerDown, OnPointerUp, AnimEvent_Destroy))
+    COMPONENT(FireEvent, PointerHandler, FIELDS(msgText, progressImage, animator, maxTime, pressSpeedUpRate),
+              ACTIONS(AnimEvent_Destroy))
 
 protected:
-    void OnStarted() override;
+    void OnCreated() override;
     void OnFrame() override;
 
 private:

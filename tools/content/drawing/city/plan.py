@@ -116,14 +116,15 @@ class Roamer:
     end: tuple
     speed: float
     mirrored: bool = False
+    count: int = 1  # how many are under way, evenly spread
 
 
 def traffic(avenue, away, near):
-    """A vehicle for each lane of an avenue, which is given from its near end to its far one."""
+    """The vehicles for both lanes of an avenue, which is given from its near end to its far one."""
     (x0, y0), (x1, y1) = (world(*point(cell)) for cell in avenue)
     mirrored, lane = x1 < x0, 0.075
-    return (Roamer(f"Prop_{away}_Away", (x0, y0 + lane), (x1, y1 + lane), 0.9, mirrored),
-            Roamer(f"Prop_{near}_Near", (x1, y1 - lane), (x0, y0 - lane), 0.7, mirrored))
+    return (Roamer(f"Prop_{away}_Away", (x0, y0 + lane), (x1, y1 + lane), 0.9, mirrored, 3),
+            Roamer(f"Prop_{near}_Near", (x1, y1 - lane), (x0, y0 - lane), 0.7, mirrored, 2))
 
 
 @dataclass(frozen=True)
@@ -137,4 +138,6 @@ class City:
     avenues: tuple  # pairs of crossings between which traffic runs, so that nothing tall may hide the road
     horizon: object  # (picture, palette): what lies behind the skyline
     bay: object  # (picture, palette): what lies on the water
+    roamers: tuple = ()
+    citizens: tuple = ()  # world positions
     seed: int = 1

@@ -4,7 +4,7 @@ import random
 
 from drawing import iso
 from drawing.canvas import sheet
-from drawing.city import bay, blocks, plan, sky, streets
+from drawing.city import bay, blocks, plan, sky, staging, streets
 from drawing.city.plan import BLOCK, LEFT, PITCH, WIDTH
 from drawing.colour import SHADOW
 
@@ -16,7 +16,7 @@ _TALLEST = 120
 
 
 def files(city):
-    """The sheet of the city's pictures and the template "<name>Scenery"."""
+    """The sheet of the city's pictures and the templates "<name>Scenery", "<name>Buildings" and "<name>Life"."""
     backdrop, standing = _paint(city)
     sprites, objects = [], []
     for order, (strip, top, height, density) in enumerate(_STRIPS):
@@ -29,6 +29,8 @@ def files(city):
         objects.append(_object(f"Block{index}", name, plan.point(cell), "Default", int(plan.point(cell)[1])))
     yield f"{city.name}Pictures.svg", sheet(sprites)
     yield f"{city.name}Scenery.xml", f'<Object name="{city.name}Scenery">\n{"".join(objects)}</Object>\n'
+    yield f"{city.name}Buildings.xml", staging.buildings(city)
+    yield f"{city.name}Life.xml", staging.life(city)
 
 
 def _object(name, sprite, point, layer, order):
