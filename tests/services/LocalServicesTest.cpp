@@ -30,6 +30,7 @@ TEST_F(LocalServicesTest, EveryAnswerComesExactlyOneFrameLater) {
     services.account->Enter(answer());
     services.account->Login(AccountService::k_GuestLogin, answer());
     services.account->GetUser(answer());
+    services.account->SetLinkedToGameService(true, answer());
     services.account->ShowBanner(1, answer());
     services.account->ShowWebPage("", "", answer());
     services.gameService->onSignInSucceeded.Add(answer());
@@ -42,6 +43,7 @@ TEST_F(LocalServicesTest, EveryAnswerComesExactlyOneFrameLater) {
     services.ads->LoadRewarded("a", answer());
     services.ads->LoadAppOpen("a", answer());
     services.ads->LoadNative("a", answer());
+    services.ads->LoadBillboard("a", answer());
     services.offerwall->Connect("", answer());
     services.offerwall->RequestContent("a", answer());
     services.offerwall->ShowContent("offerwall_HQ", answer());

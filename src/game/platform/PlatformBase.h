@@ -24,6 +24,8 @@ public:
     virtual bool isLogined() const = 0;
 
     virtual void Init(Handler<std::string> /*pushReceiver*/) {}
+    virtual void ConnectGamePlatform(ResultHandler /*onFinished*/) {}
+    virtual void LogoutGamePlatform(ResultHandler /*onResult*/) {}
     virtual bool IsConnectedPlatform() const { return false; }
     virtual void Login() {}
     virtual void Logout(Callback /*onFinished*/) {}

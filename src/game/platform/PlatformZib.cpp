@@ -32,6 +32,18 @@ void PlatformZib::Init(Handler<std::string> pushReceiver) {
     LoadUserInfo();
 }
 
+void PlatformZib::ConnectGamePlatform(ResultHandler onFinished) {
+    if (IsConnectedPlatform()) {
+        onFinished(0, {});
+    } else {
+        Zib::Instance().ConnectGamePlatform(Forward(std::move(onFinished)));
+    }
+}
+
+void PlatformZib::LogoutGamePlatform(ResultHandler onResult) {
+    Zib::Instance().LogoutGamePlatform(Forward(std::move(onResult)));
+}
+
 bool PlatformZib::IsConnectedPlatform() const {
     return Zib::Instance().IsEnableGamePlatform();
 }

@@ -36,6 +36,8 @@ public:
     // Everything else (PlatformZib.cpp)
 
     void Init(Handler<std::string> pushReceiver) override;
+    void ConnectGamePlatform(ResultHandler onFinished) override;
+    void LogoutGamePlatform(ResultHandler onResult) override;
     bool IsConnectedPlatform() const override;
     void ShowBasePlate(ResultHandler onResult) override;
     void ShowBanner(ResultHandler onResult) override;

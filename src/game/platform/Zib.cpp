@@ -3,7 +3,6 @@
 #include "services/Services.h"
 #include "services/account/AccountService.h"
 #include "services/account/NotificationService.h"
-#include "services/game_service/GameService.h"
 #include "services/records/RecordSink.h"
 #include "services/support/JsonLine.h"
 
@@ -134,6 +133,14 @@ QMLocale Zib::LocaleOf(QMCountry country) {
     return country == QMCountry::Korea ? QMLocale::KO_KR : QMLocale::EN_US;
 }
 
+void Zib::ConnectGamePlatform(ResultHandler callback) const {
+    Account().SetLinkedToGameService(true, Forward(std::move(callback)));
+}
+
+void Zib::LogoutGamePlatform(ResultHandler callback) const {
+    Account().SetLinkedToGameService(false, Forward(std::move(callback)));
+}
+
 bool Zib::IsEnableGamePlatform() const {
-    return Services::Instance().gameService->isSignedIn();
+    return Account().isLinkedToGameService();
 }

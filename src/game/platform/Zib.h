@@ -44,5 +44,7 @@ public:
     void SetLocale(QMLocale locale) const;
     static QMLocale LocaleOf(QMCountry country);
 
+    void ConnectGamePlatform(ResultHandler callback) const;
+    void LogoutGamePlatform(ResultHandler callback) const;
     bool IsEnableGamePlatform() const;
 };

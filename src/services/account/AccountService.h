@@ -40,6 +40,10 @@ public:
     /// Whether a result code means that only a new login helps.
     virtual bool NeedsLogin(int code) const { return code == k_NotSignedIn; }
 
+    /// Whether the account is tied to the user of the game service.
+    virtual bool isLinkedToGameService() const = 0;
+    virtual void SetLinkedToGameService(bool linked, ResultCallback onDone) = 0;
+
     /// Two letters, such as "JP".
     virtual std::string countryCode() const = 0;
     /// A fact about the user that goes with the log records.

@@ -56,6 +56,11 @@ void GuestAccount::Logout(ResultCallback onDone) {
     m_Replies.Post(std::move(onDone), AccountResult{});
 }
 
+void GuestAccount::SetLinkedToGameService(bool linked, ResultCallback onDone) {
+    m_IsLinked = linked;
+    m_Replies.Post(std::move(onDone), AccountResult{});
+}
+
 std::string GuestAccount::countryCode() const {
     const std::string locale = Device::Locale();
     return locale.substr(locale.find('_') + 1);

@@ -15,6 +15,9 @@ public:
     void GetUser(std::function<void(AccountResult, AccountUser)> onDone) override;
     void Logout(ResultCallback onDone) override;
 
+    bool isLinkedToGameService() const override { return m_IsLinked; }
+    void SetLinkedToGameService(bool linked, ResultCallback onDone) override;
+
     std::string countryCode() const override;
     void SetAnalyticsInfo(const std::string& key, const std::string& value) override;
 
@@ -29,5 +32,6 @@ private:
 
     Services& m_Services;
     std::string m_GuestId;
+    bool m_IsLinked = false;
     Replies m_Replies;
 };

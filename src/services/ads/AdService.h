@@ -56,4 +56,6 @@ public:
     virtual void LoadRewarded(const std::string& unitId, LoadCallback onLoaded) = 0;
     virtual void LoadAppOpen(const std::string& unitId, LoadCallback onLoaded) = 0;
     virtual void LoadNative(const std::string& unitId, std::function<void(std::shared_ptr<NativeAd>)> onLoaded) = 0;
+    /// Answers with the name of a sprite for the billboard on that channel, or with the empty text.
+    virtual void LoadBillboard(const std::string& channel, std::function<void(std::string)> onLoaded) = 0;
 };

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const char* k_Picture = "HouseAd_Icon";
+
 /// An ad that plays once.
 class HouseAd : public FullScreenAd {
 public:
@@ -45,12 +47,16 @@ void HouseAds::LoadAppOpen(const std::string&, LoadCallback onLoaded) {
 
 void HouseAds::LoadNative(const std::string&, std::function<void(std::shared_ptr<NativeAd>)> onLoaded) {
     auto ad = std::make_shared<NativeAd>();
-    ad->icon = "HouseAd_Icon";
+    ad->icon = k_Picture;
     ad->choicesLogo = "Icon_Ad";
     ad->headline = "HouseAd_Product";
     ad->body = "HouseAd_Slogan";
     ad->advertiser = "HouseAd_Advertiser";
     m_Replies.Post(std::move(onLoaded), std::move(ad));
+}
+
+void HouseAds::LoadBillboard(const std::string&, std::function<void(std::string)> onLoaded) {
+    m_Replies.Post(std::move(onLoaded), k_Picture);
 }
 
 void HouseAds::Load(std::function<void(const AdEvents&)> play, LoadCallback onLoaded) {
