@@ -2,6 +2,7 @@
 
 #include "game/app/ApplicationManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/battle/monster/Monster.h"
 #include "game/text/LanguageUtils.h"
 
 void GameRulesHost::InstallForRun() {
@@ -11,6 +12,18 @@ void GameRulesHost::InstallForRun() {
 
 GameLanguage GameRulesHost::language() const {
     return static_cast<GameLanguage>(std::max(LanguageUtils::GetGameLanguageIndex(), 0));
+}
+
+std::string GameRulesHost::currentMonsterID() const {
+    return Monster::hasInstance() ? Monster::Instance().monsterID : std::string();
+}
+
+bool GameRulesHost::isBossOnField() const {
+    return Monster::hasInstance() && Monster::Instance().isBoss();
+}
+
+bool GameRulesHost::isTorvanaxOnField() const {
+    return Monster::hasInstance() && Monster::Instance().isTorvanax();
 }
 
 void GameRulesHost::SetMutes(bool musicMuted, bool soundMuted) {

@@ -9,6 +9,9 @@ public:
     static void InstallForRun();
 
     GameLanguage language() const override;
+    std::string currentMonsterID() const override;
+    bool isBossOnField() const override;
+    bool isTorvanaxOnField() const override;
     void SetMutes(bool musicMuted, bool soundMuted) override;
     void OnResetSave() override;
 };

@@ -1,6 +1,7 @@
 #include "game/audio/BgmController.h"
 
 #include "game/app/bundles/AssetBundleLoader.h"
+#include "game/battle/spawn/MonsterSpawner.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/state/Dungeon.h"
@@ -18,6 +19,11 @@ bool IsOnTheMoon() {
 
 void BgmController::OnStarted() {
     Events().onChangeDefeat.Add(this, &BgmController::OnChangeDefeat);
+    if (!MonsterSpawner::hasInstance()) return;
+    MonsterSpawner& spawner = MonsterSpawner::Instance();
+    spawner.onWaveSpawnStart.Add(this, &BgmController::OnWaveSpawnStart);
+    spawner.onBossSpawnStart.Add(this, &BgmController::OnBossSpawnStart);
+    spawner.onTorvanaxSpawnStart.Add(this, &BgmController::OnTorvanaxSpawnStart);
 }
 
 void BgmController::OnWaveSpawnStart() {

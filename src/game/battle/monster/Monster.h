@@ -39,7 +39,7 @@ public:
     std::string monsterType;
     /// Where the camera looks while a giant rises.
     Vec2 spawnFocusPosition{0};
-    float spawnFocusZoomRate = 1;
+    float spawnFocusZoomRate = 100;
     float hitBrightness = 0.15f;
     std::vector<Ref<EnemyColorChanger>> colorChangers;
 
@@ -81,6 +81,8 @@ public:
     void OnAppearComplete();
     void OnDieStart();
     void OnDieComplete();
+    /// The bodies are being taken away, perhaps in the middle of something.
+    void OnUnload();
 
     COMPONENT(Monster, Component,
               FIELDS(damageable, animController, monsterID, monsterType, spawnFocusPosition, spawnFocusZoomRate,
@@ -95,6 +97,7 @@ private:
     void SetFullHealth(NumberSet hp);
     void OnChangePause(bool paused);
     void OnZeroHp();
+    void EndEntrance();
     void OnAfterFinishFeverBonus();
     void StageProgress();
     static void StageProgress_Dungeon();
@@ -102,4 +105,6 @@ private:
     Ref<MonsterAttack> m_Attack;
     /// When each pending hit flash ends.
     std::vector<double> m_FlashEnds;
+    /// A giant's entrance holds the player's side still.
+    bool m_IsMakingEntrance = false;
 };
