@@ -10,9 +10,12 @@ DEFS = """<defs>
 <radialGradient id="fur" cx=".38" cy=".3" r=".8"><stop stop-color="#8df5d0"/><stop offset=".55" stop-color="#2fbfae"/>
   <stop offset="1" stop-color="#1c6f8f"/></radialGradient>
 <linearGradient id="glaze" x2="1"><stop stop-color="#ff6f61"/><stop offset="1" stop-color="#c2254f"/></linearGradient>
-<linearGradient id="kitchen" x2="0" y2="1"><stop stop-color="#b8582c"/><stop offset="1" stop-color="#ffd98a"/></linearGradient>
-<linearGradient id="haze" x2="0" y2="1"><stop stop-color="#3b2a70"/><stop offset="1" stop-color="#2a1d55"/></linearGradient>
-<radialGradient id="light"><stop stop-color="#ffc66b" stop-opacity=".6"/><stop offset="1" stop-color="#ffc66b" stop-opacity="0"/>
+<linearGradient id="kitchen" x2="0" y2="1"><stop stop-color="#b8582c"/><stop offset="1" stop-color="#ffd98a"/>
+  </linearGradient>
+<linearGradient id="haze" x2="0" y2="1"><stop stop-color="#3b2a70"/><stop offset="1" stop-color="#2a1d55"/>
+  </linearGradient>
+<radialGradient id="light"><stop stop-color="#ffc66b" stop-opacity=".6"/>
+  <stop offset="1" stop-color="#ffc66b" stop-opacity="0"/>
   </radialGradient>
 <linearGradient id="sky" x2="0" y2="1"><stop stop-color="#120d33"/><stop offset=".45" stop-color="#4a2373"/>
   <stop offset=".68" stop-color="#b04a78"/><stop offset=".76" stop-color="#3a1c58"/><stop offset="1" stop-color="#140d2e"/>

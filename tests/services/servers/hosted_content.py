@@ -60,7 +60,8 @@ class HostedContentTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Host)
-        self.server.bundles = {file.name: file.read_bytes() for file in sorted(SHIPPED.iterdir()) if file.name != "Linux"}
+        self.server.bundles = {file.name: file.read_bytes() for file in sorted(SHIPPED.iterdir())}
+        del self.server.bundles["Linux"]
         self.server.bundles["extra"] = changed(self.server.bundles["cards"])
         self.server.spoilers = {}
         threading.Thread(target=self.server.serve_forever).start()
@@ -72,7 +73,7 @@ class HostedContentTest(unittest.TestCase):
         self.server.server_close()
 
     def play(self, script, forced=False, tracer=(), hosted=True):
-        """One run on the test's data folder, whose cache lasts from run to run. Gives what the server was asked for."""
+        """One more run on the test's data folder. Gives what the server was asked for."""
         save = json.loads(Path("tests/saves/tokyo_start.json").read_text())
         save["GameInfo"]["forceAssetBundleDown"] = forced
         (self.folder / "save.json").write_text(json.dumps(save))
@@ -134,8 +135,8 @@ class HostedContentTest(unittest.TestCase):
     def test_only_a_setting_opens_a_socket(self):
         trace = self.folder / "trace"
         # The leak checker cannot run under a tracer.
-        tracer = ["strace", "-f", "--seccomp-bpf", "-qq", "-e", "trace=socket,socketpair", "-e", "signal=none", "-o", trace,
-                  "-E", "ASAN_OPTIONS=detect_leaks=0"]
+        tracer = ["strace", "-f", "--seccomp-bpf", "-qq", "-e", "trace=socket,socketpair", "-e", "signal=none",
+                  "-o", trace, "-E", "ASAN_OPTIONS=detect_leaks=0"]
         self.play(f"{ENTER}; wait 5; away 1h; restart; {ENTER}", tracer=tracer, hosted=False)
         self.assertEqual(trace.read_text(), "")
         self.play(ENTER, tracer=tracer)
