@@ -66,7 +66,8 @@ class HostedContentTest(unittest.TestCase):
         self.server.spoilers = {}
         threading.Thread(target=self.server.serve_forever).start()
         self.addCleanup(self.stop_server)
-        (self.folder / "settings.toml").write_text(f'[content]\nurl = "http://127.0.0.1:{self.server.server_port}/game"')
+        url = f"http://127.0.0.1:{self.server.server_port}/game"
+        (self.folder / "settings.toml").write_text(f'[content]\nurl = "{url}"')
 
     def stop_server(self):
         self.server.shutdown()
