@@ -11,7 +11,7 @@ void ProjectileUnit::AnimEvent_Attack() {
     Aim();
     const auto projectile = m_BuildingController->GetObject_IncludePrevUnits(projectilePrefab->name);
     if (!projectile) return OnAttackCallback();
-    projectile->Get<Projectile>()->Init(MuzzlePosition(), m_TargetHitPosition, m_OnArrival);
+    projectile->Get<Projectile>()->Init(Position() + projectileStartPosition, m_TargetHitPosition, m_OnArrival);
 }
 
 void ProjectileUnit::OnAttackCallback() {

@@ -8,13 +8,15 @@ class ProjectileUnit : public Unit {
 public:
     /// Its name chooses the copy from the building's pools.
     Asset<Template> projectilePrefab;
+    /// From the unit.
+    Vec2 projectileStartPosition{0};
     /// Otherwise the next attack follows the end of the attack's animation.
     bool nextAttackOnProjectileHit = true;
 
     void AnimEvent_Attack() override;
     void OnAttackStateExit() override;
 
-    COMPONENT(ProjectileUnit, Unit, FIELDS(projectilePrefab, nextAttackOnProjectileHit))
+    COMPONENT(ProjectileUnit, Unit, FIELDS(projectilePrefab, projectileStartPosition, nextAttackOnProjectileHit))
 
 private:
     void OnAttackCallback();

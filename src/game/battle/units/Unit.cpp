@@ -155,13 +155,11 @@ void Unit::Aim() {
     CommonSoundManager::PlaySound(m_Data->attackSound);
 }
 
-Vec2 Unit::MuzzlePosition() const {
-    return Position() + Vec2(body->flipX ? -muzzle.x : muzzle.x, muzzle.y);
-}
-
 void Unit::AnimEvent_Attack() {
     Aim();
-    if (tracer && m_TargetHitPosition != Vec2(0)) tracer->Fire(MuzzlePosition(), m_TargetHitPosition);
+    if (tracer && m_TargetHitPosition != Vec2(0)) {
+        tracer->Fire(Position() + Vec2(body->flipX ? -muzzle.x : muzzle.x, muzzle.y), m_TargetHitPosition);
+    }
     ApplyDamage();
 }
 

@@ -31,7 +31,7 @@ public:
     int splineResolution = 5;
     float effectSizeMultiplier = 1;
     Ref<SpriteRenderer> body;
-    /// Where shots leave it while it faces right.
+    /// Where the tracer leaves it while it faces right.
     Vec2 muzzle{0};
     /// Shows the shot of a unit whose hits land at once.
     Ref<Tracer> tracer;
@@ -75,7 +75,6 @@ protected:
     bool IsOnLastSegment() const;
     /// Picks the point on the monster, and plays the shot's sound.
     void Aim();
-    Vec2 MuzzlePosition() const;
     void ApplyDamage();
 
     std::shared_ptr<const UnitData> m_Data;
