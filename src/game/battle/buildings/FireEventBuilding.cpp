@@ -5,7 +5,11 @@
 #include "game/battle/InGameManager.h"
 #include "game/battle/buildings/BuildingController.h"
 #include "game/battle/buildings/FireEvent.h"
+#include "game/core/CanvasUtils.h"
 #include "game/core/EventManager.h"
+#include "game/hud/MainCanvasManager.h"
+#include "game/hud/UIEffectManager.h"
+#include "game/stage_events/camera/CameraManager.h"
 #include "game/stage_events/effects/EffectManager.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
@@ -44,7 +48,12 @@ void FireEventBuilding::Finish(bool wasPutOut, const Callback& callback) {
 
 void FireEventBuilding::PayReward() {
     const NumberSet reward = Save().currentCity()->dps * InGameManager::Instance().fireEventRewardFactor;
-    Save().IncreaseCoin(reward, false, "firebuilding");
+    const Vec2 onCanvas = CanvasUtils::WorldToCanvasPosition(MainCanvasManager::Instance().rectangle(),
+                                                             CameraManager::Instance().GetCamera(), Position());
+    UIEffectManager::Instance().StartCoinEarnTextEffect(onCanvas, reward.ToString());
+    UIEffectManager::Instance().StartCoinAbsorbWithAnchoredPosition(onCanvas, reward);
+    // The counter advances when the flying coins reach it.
+    Save().IncreaseCoin(reward, true, "firebuilding");
 }
 
 void FireEventBuilding::ShowFinishEffect() {
