@@ -8,6 +8,7 @@
 #include "game/platform/PlatformManager.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/GlobalPopup.h"
 #include "game/ui/GlobalUI.h"
@@ -51,6 +52,7 @@ void ApplicationManager::Init() {
 
 void ApplicationManager::SetBackKeyEvent(const OnBackEvent& backEvent) {
     if (!m_IsInitialized || std::ranges::count(m_BackEventList, backEvent) > 0) return;
+    if (TutorialManager::hasInstance() && TutorialManager::Instance().isRunning() && !IsExitPopupShowing()) return;
     m_BackEventList.push_back(backEvent);
 }
 

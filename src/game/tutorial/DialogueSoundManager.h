@@ -49,6 +49,8 @@ public:
     Asset<SoundClip> FindSoundclip(std::string_view key) { return dialogues.GetDialogSound(key); }
     Asset<SoundClip> FindDirectSoundclip(std::string_view key, int idx) { return dialogues.GetDialogSound(key, idx); }
 
+    bool isSpeaking() const { return audioSource->isPlaying(); }
+
     bool muteAll() const { return m_MuteAll; }
     bool muteSounds() const { return m_MuteSounds; }
     void SetMuteAll(bool mute);
@@ -62,6 +64,7 @@ protected:
 
 private:
     void ApplyMute() const;
+    void DropPlaysOn(AudioSource& source);
 
     std::map<int, AudioPtr> m_SoundsAudioDict;
     std::vector<int> m_RemoveOperratorMsgIds;

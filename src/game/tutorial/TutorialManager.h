@@ -76,6 +76,9 @@ public:
     /// False when no such control is on show.
     bool StartButton(std::string_view buttonID, std::string_view guideTextID);
     void FinishTutorialButton();
+    /// Waits for the control to be on show first.
+    void GuideButton(std::string buttonID, std::string guideTextID);
+    void Execute(std::string_view executerID, float delay);
     void StartBuilding(const std::string& buildingID, std::string_view guideTextID);
     void StartGuideUpgrade(int count, const std::string& buildingID);
     void StartGuideConstruct(const std::string& buildingID);
@@ -109,10 +112,12 @@ private:
     void OnFinishFeverBonus();
     void OnSurvivorSpawn(Vec2 position);
 
+    Routine GuideButtonCoro(std::string buttonID, std::string guideTextID);
     void OnMoveAndZoomComplete();
-    void OnSelectedBuilding();
-    void BeginRowGuide(const std::string& buildingID, const Asset<Template>& indicator);
-    void FinishRowGuide();
+    void OnSelectedBuilding() { FinishGuide(); }
+    void BeginRowGuide(const std::string& buildingID, const Asset<Template>& indicator, Event<>& action, int count);
+    void FinishGuide();
+    void EndGuide();
     void ShowTapCount();
     void OnTap();
 
@@ -127,6 +132,7 @@ private:
     Ref<TutorialIndicatorGroup> m_ActiveIndicatorGroup;
     Ref<SceneObject> m_BuildingIndicator;
     Ref<BuildingController> m_BuildingController;
-    Ref<SceneObject> m_RowIndicator;
+    /// What undoes the running guide. It also runs when something else completes the guide's step.
+    Event<> m_OnEndGuide;
     Vec2 m_SurvivorPosition{0};
 };

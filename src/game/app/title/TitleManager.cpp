@@ -20,6 +20,7 @@
 #include "game/tables/GameData.h"
 #include "game/telemetry/AttributionManager.h"
 #include "game/text/LanguageUtils.h"
+#include "game/tutorial/DialogueSoundManager.h"
 #include "game/ui/GlobalUI.h"
 #include "services/Services.h"
 #include "services/content/BundleCache.h"
@@ -146,7 +147,9 @@ Routine TitleManager::AssetBundleDownStart() {
     GameData::Instance().InitData();
     co_await AssetBundleLoader::DownloadGameData();
     if (!ParseTables() || !GameBase::Instance().LoadSavedData()) co_return GlobalUI::Instance().HideCommonLoadingUI();
+    DialogueSoundManager::Instance().Init();
     co_await AssetBundleLoader::DownloadDialogueSoundData();
+    DialogueSoundManager::Instance().LoadSoundData();
 
     GlobalUI::Instance().HideCommonLoadingUI();
     if (BuildUtils::IsAppUpdated()) {

@@ -1,0 +1,50 @@
+#include "game/tutorial/TutorialButton.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
+#include "game/tutorial/TutorialIndicatorGroup.h"
+
+DEFINE_COMPONENT(TutorialButton)
+
+void TutorialButton::Init(TutorialIndicatorGroup& group, std::string_view text, Callback callback) {
+    Widget::RebuildAll();
+    m_IsMoved = true;
+    m_Callback = std::move(callback);
+    m_PrevParent = Object().Parent();
+    m_PrevSiblingIndex = Object().SiblingIndex();
+    m_PrevPosition = Position();
+
+    const Vec2 target =
+        indicatorPositionTransform ? indicatorPositionTransform->Position() : Get<Widget>()->ScreenRect().Center();
+    Object().SetParent(&group.Object(), Keep::WorldPlace);
+    group.PointAt(target, flipArrow, text);
+    Listen(true);
+}
+
+void TutorialButton::PutBack() {
+    if (!std::exchange(m_IsMoved, false)) return;
+    Object().SetParent(m_PrevParent.Get(), Keep::WorldPlace);
+    Object().SetSiblingIndex(m_PrevSiblingIndex);
+    Listen(false);
+}
+
+void TutorialButton::OnLateFrame() {
+    if (m_IsMoved) SetPosition(m_PrevPosition);
+}
+
+void TutorialButton::Listen(bool listens) {
+    const auto change = [&](auto& event) {
+        listens ? event.Add(this, &TutorialButton::OnUsed) : event.Remove(this, &TutorialButton::OnUsed);
+    };
+    if (const auto button = Object().GetInChildren<Button>(Search::All)) {
+        change(button->onClick);
+    } else {
+        change(Object().GetInChildren<Toggle>(Search::All)->onValueChanged);
+    }
+}
+
+void TutorialButton::OnUsed() {
+    PutBack();
+    m_Callback();
+}

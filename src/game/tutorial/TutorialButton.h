@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/tutorial/TutorialIDs.h"
+
+class TutorialIndicatorGroup;
+
+/// Marks a button or toggle, on this object or below it, as one that the tutorial can point at.
+class TutorialButton : public Component {
+public:
+    TutorialButtonID buttonID = TutorialButtonID::EnterCity;
+    /// Where the arrow points, if not at the control itself.
+    Ref<SceneObject> indicatorPositionTransform;
+    /// Points from below.
+    bool flipArrow = false;
+
+    /// Lifts the control into the group until it is used, then runs the callback.
+    void Init(TutorialIndicatorGroup& group, std::string_view text, Callback callback);
+    /// Does nothing unless the control is lifted.
+    void PutBack();
+
+    COMPONENT(TutorialButton, Component, FIELDS(buttonID, flipArrow), OPTIONAL(indicatorPositionTransform))
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    void Listen(bool listens);
+    void OnUsed();
+
+    Callback m_Callback;
+    Ref<SceneObject> m_PrevParent;
+    int m_PrevSiblingIndex = 0;
+    Vec2 m_PrevPosition{0};
+    bool m_IsMoved = false;
+};

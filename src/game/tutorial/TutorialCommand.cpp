@@ -1,0 +1,99 @@
+#include "game/tutorial/TutorialCommand.h"
+
+#include "game/audio/BgmController.h"
+#include "game/audio/CommonSoundManager.h"
+#include "game/battle/monster/Monster.h"
+#include "game/battle/spawn/MonsterSpawner.h"
+#include "game/city/BuildingManager.h"
+#include "game/city/screens/InfoPopup.h"
+#include "game/core/TimeManager.h"
+#include "game/hud/popups/InGamePopupManager.h"
+#include "game/shop/missions/MissionPopup.h"
+#include "game/state/SaveData.h"
+#include "game/tables/GameData.h"
+#include "game/tutorial/DialogueManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/popups/NoticeBoard.h"
+
+namespace {
+using enum TutorialCommand::Completion;
+using P = TutorialCommand::Parameter;
+using Manager = TutorialManager&;
+using Row = const TutorialData&;
+
+void SpawnTutorialMonster(Manager, Row) {
+    MonsterSpawner::Instance().SpawnTutorial();
+    CommonSoundManager::Instance().bgmController->PlayBgm(MetaData::k_AssetBundle_Bgm_Wave, SameClipPlayType::Skip);
+}
+
+void SetMission(Manager, Row row) {
+    CitySave& city = *Save().currentCity();
+    city.RemoveAllMissions();
+    for (const std::string& missionID : {row.param0, row.param1, row.param2}) city.AddMission(missionID);
+}
+
+void CancelIfShown(BasePopup& popup) {
+    if (popup.IsActive()) popup.CancelEvent();
+}
+
+// TODO: add the commands that drive the card deck, the headquarters, heroes and the forced download with those screens.
+// clang-format off
+const TutorialCommand k_Commands[] = {
+    {"None", AtOnce, {}, [](Manager, Row) {}},
+    {"Dialogue", Later, {P::Dialogue},
+     [](Manager, Row row) { DialogueManager::Instance().AddDialogueWithID(row.param0); }},
+    {"Execute", Later, {P::Executer},
+     [](Manager manager, Row row) { manager.Execute(row.param0, row.afterDelay); }},
+    {"NoticeShow", AtOnce, {P::Text},
+     [](Manager manager, Row row) { manager.noticeBoard->Show(GameData::Instance().GetText(row.param0)); }},
+    {"NoticeHide", AtOnce, {}, [](Manager manager, Row) { manager.noticeBoard->Hide(); }},
+
+    {"Guide", Later, {P::Button, P::OptionalText},
+     [](Manager manager, Row row) { manager.GuideButton(row.param0, row.param1); }},
+    {"GuideBuilding", Later, {P::Building, P::OptionalText},
+     [](Manager manager, Row row) { manager.StartBuilding(row.param0, row.param1); }},
+    {"GuideUpgrade", Later, {P::Count, P::Building},
+     [](Manager manager, Row row) { manager.StartGuideUpgrade(Parse<int>(row.param0), row.param1); }},
+    {"GuideConstruct", Later, {P::Building},
+     [](Manager manager, Row row) { manager.StartGuideConstruct(row.param0); }},
+    {"UpgradeInteractable", Later, {P::Building, P::Flag},
+     [](Manager manager, Row row) { manager.UpgradeInteractable(row.param0, TutorialCommand::ParseFlag(row.param1)); }},
+    {"TapCount", Later, {P::Count, P::Text},
+     [](Manager manager, Row row) { manager.StartTapCount(Parse<int>(row.param0), row.param1); }},
+
+    {"CameraMoveToMonster", Later, {}, [](Manager manager, Row) { manager.CameraMoveToMonster(); }},
+    {"CameraMoveToSurvivor", Later, {}, [](Manager manager, Row) { manager.CameraMoveToSurvivor(); }},
+    {"CameraClearFocus", Later, {}, [](Manager manager, Row) { manager.CameraClearFocus(); }},
+
+    {"SpawnTutorialMonster", Later, {}, SpawnTutorialMonster},
+    {"SpawnWave", AtOnce, {}, [](Manager, Row) { MonsterSpawner::Instance().Spawn(); }},
+    {"MonsterInvulnerable", AtOnce, {P::Flag},
+     [](Manager, Row row) { Monster::Instance().damageable->SetInvulnerable(TutorialCommand::ParseFlag(row.param0)); }},
+
+    {"PauseBuilding", AtOnce, {P::Building},
+     [](Manager, Row row) { BuildingManager::Instance().PauseBuilding(row.param0); }},
+    {"ResumeBuilding", AtOnce, {P::Building},
+     [](Manager, Row row) { BuildingManager::Instance().ResumeBuilding(row.param0); }},
+    {"PauseBuildingUnit", AtOnce, {}, [](Manager, Row) { TimeManager::Instance().PauseBuildingUnit(); }},
+    {"ResumeBuildingUnit", AtOnce, {}, [](Manager, Row) { TimeManager::Instance().ResumeBuildingUnit(); }},
+    {"PauseBuildingAndMonster", AtOnce, {}, [](Manager, Row) { TimeManager::Instance().PauseAll(); }},
+    {"ResumeBuildingAndMonster", AtOnce, {}, [](Manager, Row) { TimeManager::Instance().ResumeAll(); }},
+
+    {"ConstructProgress", AtOnce, {}, [](Manager, Row) { BuildingManager::Instance().ConstructNextBuilding(); }},
+    {"SetMission", AtOnce, {P::Mission, P::Mission, P::Mission}, SetMission},
+    {"CloseInfoPopup", AtOnce, {}, [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().infoPopup); }},
+    {"CloseMissionPopup", AtOnce, {},
+     [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().missionPopup); }},
+};
+// clang-format on
+}  // namespace
+
+const TutorialCommand* TutorialCommand::Find(std::string_view name) {
+    const auto* command = std::ranges::find(k_Commands, name, &TutorialCommand::name);
+    return command == std::end(k_Commands) ? nullptr : command;
+}
+
+bool TutorialCommand::ParseFlag(std::string_view text) {
+    if (text != "True" && text != "False") throw std::invalid_argument(fmt::format("\"{}\" is not True or False", text));
+    return text == "True";
+}

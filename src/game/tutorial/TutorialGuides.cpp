@@ -1,0 +1,230 @@
+// The steps of the tutorial that wait for the player, the camera or the scene.
+
+#include "engine/markup/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/buildings/BuildingController.h"
+#include "game/city/BuildingManager.h"
+#include "game/city/WorldCanvasBuildingUI.h"
+#include "game/city/screens/InfoPopup.h"
+#include "game/city/screens/InfoPopupBuildingItem.h"
+#include "game/core/EventManager.h"
+#include "game/core/TextFormat.h"
+#include "game/core/TimeManager.h"
+#include "game/hud/MainCanvasManager.h"
+#include "game/hud/popups/InGamePopupManager.h"
+#include "game/stage_events/camera/CameraManager.h"
+#include "game/stage_events/effects/GameCanvasManager.h"
+#include "game/state/SaveData.h"
+#include "game/tables/GameData.h"
+#include "game/tutorial/TutorialButton.h"
+#include "game/tutorial/TutorialExecuter.h"
+#include "game/tutorial/TutorialIndicatorGroup.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/popups/NoticeBoard.h"
+
+namespace {
+constexpr double k_GuideRetrySeconds = 0.5;
+
+std::string TextOf(std::string_view textID) {
+    return GameData::Instance().GetText(textID);
+}
+
+void PauseUntil(Event<>& end) {
+    TimeManager::Instance().PauseAll();
+    end.Add(&TimeManager::Instance(), &TimeManager::ResumeAll);
+}
+
+/// Absent until the building is built.
+Ref<WorldCanvasBuildingUI> UpgradeButtonOf(std::string_view buildingID) {
+    const auto controller = BuildingManager::Instance().FindBuildingController(buildingID);
+    return controller ? controller->buildingUI : nullptr;
+}
+
+InfoPopup& CityList() {
+    return *InGamePopupManager::Instance().infoPopup;
+}
+}  // namespace
+
+void TutorialManager::FinishGuide() {
+    EndGuide();
+    InvokeTutorialComplete();
+}
+
+void TutorialManager::EndGuide() {
+    std::exchange(m_OnEndGuide, {}).Raise();
+}
+
+void TutorialManager::SetActiveAllUIRaycaster(bool active) {
+    for (const TutorialIndicatorInfo& info : tutorialIndicatorInfoList) info.canvas->SetTakesInput(active);
+}
+
+// Executers
+
+void TutorialManager::GetAllTutorialActivator() {
+    tutorialExecuterList.clear();
+    for (const Ref<TutorialExecuter>& executer : FindAll<TutorialExecuter>(Search::All)) {
+        tutorialExecuterList.push_back({executer->activatorID, executer});
+    }
+}
+
+void TutorialManager::Execute(std::string_view executerID, float delay) {
+    for (const TutorialExecuterInfo& info : tutorialExecuterList) {
+        if (EnumName(info.id) == executerID) return info.executer->Execute(delay);
+    }
+}
+
+// Buttons
+
+void TutorialManager::GuideButton(std::string buttonID, std::string guideTextID) {
+    const RoutineHandle search = StartRoutine(GuideButtonCoro(std::move(buttonID), std::move(guideTextID)));
+    m_OnEndGuide.Add([search] { search.Stop(); });
+}
+
+Routine TutorialManager::GuideButtonCoro(std::string buttonID, std::string guideTextID) {
+    while (!StartButton(buttonID, guideTextID)) co_await Seconds(k_GuideRetrySeconds);
+}
+
+bool TutorialManager::StartButton(std::string_view buttonID, std::string_view guideTextID) {
+    const auto info = std::ranges::find_if(tutorialIndicatorInfoList, [buttonID](const TutorialIndicatorInfo& entry) {
+        return EnumName(entry.button->buttonID) == buttonID && entry.button->IsActiveInHierarchy();
+    });
+    if (info == tutorialIndicatorInfoList.end()) return false;
+
+    SetActiveAllUIRaycaster(false);
+    info->canvas->SetTakesInput(true);
+    m_ActiveIndicatorGroup = info->group;
+    m_ActiveIndicatorGroup->SetActive(true);
+    info->button->Init(*info->group, TextOf(guideTextID), {this, &TutorialManager::FinishTutorialButton});
+    PauseUntil(m_OnEndGuide);
+    m_OnEndGuide.Add(info->button, &TutorialButton::PutBack);
+    m_OnEndGuide.Add(this, [this] { m_ActiveIndicatorGroup->SetActive(false); });
+    return true;
+}
+
+void TutorialManager::FinishTutorialButton() {
+    FinishGuide();
+}
+
+// A building in the city
+
+void TutorialManager::StartBuilding(const std::string& buildingID, std::string_view guideTextID) {
+    m_BuildingController = BuildingManager::Instance().FindBuildingController(buildingID);
+    if (!Save().ContainsBuilding(buildingID)) {
+        const auto record = Save().AddBuilding(buildingID, 0, 0);
+        if (buildingID == MetaData::k_BuildingID_Main) record->cost = {};
+        m_BuildingController->Init(false);
+    }
+    m_BuildingController->onSelected.Add(this, &TutorialManager::OnSelectedBuilding);
+    m_BuildingController->ChangeSortingLayer(MetaData::k_SortingLayer_InGameUI);
+    m_BuildingController->ShowProgress(false);
+    m_BuildingController->guideText = TextOf(guideTextID);
+    MainCanvasManager::Instance().SetBlocksRaycasts(false);
+    BuildingManager::Instance().tapEnable = false;
+
+    m_OnEndGuide.Add(this, [this] {
+        const Ref<BuildingController> building = std::exchange(m_BuildingController, nullptr);
+        building->onSelected.Remove(this, &TutorialManager::OnSelectedBuilding);
+        building->ShowProgress(true);
+        building->ChangeSortingLayer(MetaData::k_SortingLayer_Default);
+        MainCanvasManager::Instance().SetBlocksRaycasts(true);
+        BuildingManager::Instance().tapEnable = true;
+    });
+    CameraManager::Instance().MoveAndZoom(m_BuildingController->Position() + buildingOffset, buildingCameraZoomRate,
+                                          buildingCameraZoomDamping, {this, &TutorialManager::OnMoveAndZoomComplete});
+}
+
+void TutorialManager::OnMoveAndZoomComplete() {
+    if (!m_BuildingController) return;
+    PauseUntil(m_OnEndGuide);
+    noticeBoard->Show(m_BuildingController->guideText);
+    m_BuildingIndicator = GameCanvasManager::Instance().CreateBuildingTutorial(m_BuildingController->Position());
+    BuildingManager::Instance().tapEnable = true;
+    BuildingManager::Instance().SetSelectOnlyOnceBuilding(m_BuildingController.Get());
+
+    m_OnEndGuide.Add(this, [this] {
+        noticeBoard->Hide();
+        if (m_BuildingIndicator) m_BuildingIndicator->Destroy();
+        BuildingManager::Instance().SetSelectOnlyOnceBuilding(nullptr);
+    });
+}
+
+// A row of the city's list
+
+void TutorialManager::StartGuideUpgrade(int count, const std::string& buildingID) {
+    if (const auto button = UpgradeButtonOf(buildingID)) {
+        BeginRowGuide(buildingID, upgradeIndicatorPrefab, button->onUpgrade, count);
+    }
+}
+
+void TutorialManager::StartGuideConstruct(const std::string& buildingID) {
+    if (const auto controller = BuildingManager::Instance().FindBuildingController(buildingID)) {
+        BeginRowGuide(buildingID, constructIndicatorPrefab, controller->onSelected, 1);
+    }
+}
+
+void TutorialManager::BeginRowGuide(const std::string& buildingID, const Asset<Template>& indicator, Event<>& action,
+                                    int count) {
+    const Ref<Button> cancelButton = CityList().cancelButton;
+    const auto marker = Instantiate(indicator, &CityList().FindInfoPopupBuildingItem(buildingID)->Object());
+    cancelButton->SetInteractable(false);
+    PauseUntil(m_OnEndGuide);
+
+    // The marker owns the handler, which therefore goes with it.
+    action.Add(marker, [this, left = count]() mutable {
+        if (--left == 0) FinishGuide();
+    });
+    m_OnEndGuide.Add(marker, [cancelButton, marker] {
+        cancelButton->SetInteractable(true);
+        marker->Destroy();
+    });
+}
+
+void TutorialManager::UpgradeInteractable(const std::string& buildingID, bool interactable) {
+    if (!UpgradeButtonOf(buildingID)) return;
+    CityList().FindInfoPopupBuildingItem(buildingID)->upgradeButtonInteractable = interactable;
+    InvokeTutorialComplete();
+}
+
+// Taps
+
+void TutorialManager::StartTapCount(int count, std::string_view textID) {
+    m_TutorialTapTextID = textID;
+    m_TutorialTapCount = 0;
+    m_TutorialTapMax = count;
+    ShowTapCount();
+    Events().onTap.Add(this, &TutorialManager::OnTap);
+    m_OnEndGuide.Add(this, [this] {
+        noticeBoard->Hide();
+        Events().onTap.Remove(this, &TutorialManager::OnTap);
+    });
+}
+
+void TutorialManager::ShowTapCount() {
+    noticeBoard->Show(Format("{0}\n({1}/{2})", TextOf(m_TutorialTapTextID), m_TutorialTapCount, m_TutorialTapMax));
+}
+
+void TutorialManager::OnTap() {
+    ++m_TutorialTapCount;
+    ShowTapCount();
+    if (m_TutorialTapCount >= m_TutorialTapMax) FinishGuide();
+}
+
+// Camera shots
+
+void TutorialManager::CameraMoveToMonster() {
+    CameraManager::Instance().MoveAndZoom(monsterCameraPosition, monsterCameraZoomRate, monsterCameraZoomDamping,
+                                          {this, &TutorialManager::InvokeTutorialComplete});
+}
+
+void TutorialManager::CameraMoveToSurvivor() {
+    CameraManager::Instance().SetFocus(m_SurvivorPosition, survivorCameraZoomRate, survivorCameraZoomDamping,
+                                       {this, &TutorialManager::InvokeTutorialComplete});
+    MainCanvasManager::Instance().SetBlocksRaycasts(false);
+}
+
+void TutorialManager::CameraClearFocus() {
+    CameraManager::Instance().ClearFocus();
+    MainCanvasManager::Instance().SetBlocksRaycasts(true);
+    InvokeTutorialComplete();
+}

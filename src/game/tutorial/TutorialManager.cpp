@@ -1,0 +1,199 @@
+#include "game/tutorial/TutorialManager.h"
+
+#include "engine/markup/Template.h"
+#include "engine/ui/Canvas.h"
+#include "game/ads/OfferwallManager.h"
+#include "game/battle/monster/Monster.h"
+#include "game/core/EventManager.h"
+#include "game/state/SaveData.h"
+#include "game/state/StatisticsManager.h"
+#include "game/tables/GameData.h"
+#include "game/tutorial/TutorialButton.h"
+#include "game/tutorial/TutorialCommand.h"
+#include "game/tutorial/TutorialIndicatorGroup.h"
+#include "game/ui/popups/NoticeBoard.h"
+
+DEFINE_COMPONENT(TutorialManager)
+
+namespace {
+constexpr double k_CoinPollSeconds = 0.1;
+constexpr double k_IdleCompletionSeconds = 1;
+
+RowPtr<TutorialData> Step(std::string_view id) {
+    return GameData::Instance().tutorials.at(id);
+}
+
+std::string StageKey() {
+    return MetaData::k_Statistics_StagePrefix + Save().currentCityID();
+}
+}  // namespace
+
+void TutorialManager::OnStarted() {
+    StatisticsManager::Instance().onChanged.Add(this, &TutorialManager::OnStatisticsChanged);
+    EventManager& events = Events();
+    events.onMonsterAppearComplete.Add(this, &TutorialManager::OnMonsterAppearComplete);
+    events.onChangeStage.Add(this, &TutorialManager::OnChangeStage);
+    events.onFinishFeverBonus.Add(this, &TutorialManager::OnFinishFeverBonus);
+    events.onSurvivorSpawn.Add(this, &TutorialManager::OnSurvivorSpawn);
+    events.onCardUse.Add(this, [this] { Trigger(MetaData::k_TutorialTriggerType_UseCard); });
+    events.onSurvivorRescue.Add(this, [this] { Trigger(MetaData::k_TutorialTriggerType_SurvivorRescue); });
+}
+
+void TutorialManager::OnDestroyed() {
+    // A discarded chain must not leave saving blocked. Before the opening is over, though, a saved game would come back
+    // to a city in which nothing spawns.
+    if (m_IsTutorialRunning && SaveData::hasInstance() &&
+        Save().IsFinishedTutorial(MetaData::k_TutorialID_FirstUpgrade)) {
+        Save().ignoreSave = false;
+    }
+    PrefabSingleton::OnDestroyed();
+}
+
+void TutorialManager::Init() {
+    GetAllTutorialActivator();
+    Trigger(MetaData::k_TutorialTriggerType_GameStart);
+    StartRoutine(CoinPollCoro());
+}
+
+bool TutorialManager::IsRootRunningOrFinished(std::string_view tutorialID) const {
+    return m_RootTutorialID == tutorialID || Save().IsFinishedTutorial(tutorialID);
+}
+
+// The queue
+
+void TutorialManager::Trigger(std::string_view key, double value) {
+    for (const auto& [id, row] : GameData::Instance().tutorials) {
+        if (row->triggerKey == key && row->triggerValue == NumberSet(value) && !Save().IsFinishedTutorial(id)) {
+            Enque(*row);
+        }
+    }
+}
+
+void TutorialManager::Enque(const TutorialData& row) {
+    for (std::string id = row.tutorialID; !id.empty(); id = Step(id)->nextTutorialID) {
+        m_NextTutorialIDQueue.push_back(id);
+    }
+    if (!m_IsTutorialRunning) StartNextTutorial();
+}
+
+void TutorialManager::StartNextTutorial() {
+    if (m_NextTutorialIDQueue.empty()) {
+        TriggerHeroTutorial();
+        TriggerTimeTravelTutorial();
+        return;
+    }
+    m_RunningTutorialID = std::move(m_NextTutorialIDQueue.front());
+    m_NextTutorialIDQueue.pop_front();
+    m_IsTutorialRunning = true;
+    Save().ignoreSave = true;
+    if (m_RootTutorialID.empty()) m_RootTutorialID = m_RunningTutorialID;
+    DoTutorialWithID(m_RunningTutorialID);
+}
+
+void TutorialManager::DoTutorialWithID(std::string_view id) {
+    DoAction(*Step(id));
+}
+
+void TutorialManager::DoAction(const TutorialData& row) {
+    const TutorialCommand* command = TutorialCommand::Find(row.actionType);
+    if (!command) return;
+    command->run(*this, row);
+    if (command->completion == TutorialCommand::Completion::AtOnce) InvokeTutorialComplete();
+}
+
+void TutorialManager::InvokeTutorialComplete() {
+    SetActiveAllUIRaycaster(false);
+    if (m_IsTutorialRunning) {
+        CallAfter(Step(m_RunningTutorialID)->afterDelay, {this, &TutorialManager::OnTutorialComplete});
+        return;
+    }
+    // No step was running, so this must not cut short a chain that begins in the meantime.
+    CallAfter(k_IdleCompletionSeconds, [this] {
+        if (!m_IsTutorialRunning) SetActiveAllUIRaycaster(true);
+    });
+}
+
+void TutorialManager::OnTutorialComplete() {
+    EndGuide();
+    SetActiveAllUIRaycaster(true);
+    if (!m_IsTutorialRunning) return;
+
+    OfferwallManager::SendFunnelTutorial(m_RunningTutorialID);
+    if (const auto row = Step(m_RunningTutorialID); row->nextTutorialID.empty()) {
+        Save().ignoreSave = !row->save;
+        Save().AddFinishedTutorial(m_RootTutorialID);
+        Save().SaveAll();
+        m_RunningTutorialID.clear();
+        m_RootTutorialID.clear();
+        m_IsTutorialRunning = false;
+    }
+    StartNextTutorial();
+}
+
+// Triggers
+
+Routine TutorialManager::CoinPollCoro() {
+    RowList<TutorialData> pending;
+    for (const auto& [id, row] : GameData::Instance().tutorials) {
+        if (row->triggerKey == MetaData::k_TutorialTriggerType_Coin && !Save().IsFinishedTutorial(id)) {
+            pending.push_back(row);
+        }
+    }
+    while (!pending.empty()) {
+        co_await Seconds(k_CoinPollSeconds);
+        const auto due = std::ranges::find_if(pending, [](const auto& row) { return row->triggerValue <= Save().coin(); });
+        if (due == pending.end()) continue;
+        const RowPtr<TutorialData> row = *due;
+        pending.erase(due);
+        Enque(*row);
+    }
+}
+
+void TutorialManager::OnEnterCityComplete() {
+    Trigger(MetaData::k_TutorialTriggerType_EnterCityPrefix + Save().currentCityID());
+    TriggerHeroTutorial();
+    TriggerTimeTravelTutorial();
+}
+
+void TutorialManager::TriggerHeroTutorial() {
+    if (Save().IsFinishedTutorial(MetaData::k_TutorialID_EnterCity_London) &&
+        !Save().IsFinishedTutorial(MetaData::k_TutorialID_Hero)) {
+        Trigger(MetaData::k_TutorialTriggerType_StartHero);
+    }
+}
+
+void TutorialManager::TriggerTimeTravelTutorial() {
+    const auto row = Step(MetaData::k_TutorialID_TimeTravel);
+    if (Save().IsFinishedTutorial(row->tutorialID)) return;
+    if (NumberSet(static_cast<double>(Save().level())) >= row->triggerValue) {
+        Trigger(row->triggerKey, row->triggerValue.ToDouble());
+    }
+}
+
+void TutorialManager::OnChangeStage() {
+    Trigger(StageKey(), Save().stage());
+}
+
+void TutorialManager::OnStatisticsChanged(const std::string& key, double value) {
+    if (key != StageKey()) Trigger(key, value);
+}
+
+void TutorialManager::OnMonsterAppearComplete() {
+    const Monster& monster = Monster::Instance();
+    if (monster.isTorvanax()) return Trigger(MetaData::k_TutorialTriggerType_TorvanaxAppearPrefix + monster.monsterID);
+    if (monster.isBoss()) Trigger(MetaData::k_TutorialTriggerType_BossAppearPrefix + monster.monsterID);
+    Trigger(MetaData::k_TutorialTriggerType_EnemyAppear, Save().stage());
+}
+
+void TutorialManager::OnFinishFeverBonus() {
+    if (Save().isTorvanaxReady()) {
+        Trigger(MetaData::k_TutorialTriggerType_TorvanaxWarningPrefix + Save().nextTorvanaxID());
+    }
+    const Monster& monster = Monster::Instance();
+    if (monster.isTorvanax()) Trigger(MetaData::k_TutorialTriggerType_TorvanaxRewardPrefix + monster.monsterID);
+}
+
+void TutorialManager::OnSurvivorSpawn(Vec2 position) {
+    m_SurvivorPosition = position;
+    Trigger(MetaData::k_TutorialTriggerType_SurvivorSpawn);
+}
