@@ -66,7 +66,8 @@ void Dialogue::SetPortrait(const std::string& talkerImage, const SpritePtr& face
         if (faceImage) faceImage->SetActive(false);
         faceSkeletonGraphic->Show(Save().currentCostumeID(), IdleAnimationFor(talkerImage));
     } else if (DialogueManager::hasInstance()) {
-        SetFace(DialogueManager::Instance().npcSpriteDictionary->GetSprite(talkerImage + "_" + Save().currentCostumeID()));
+        SetFace(
+            DialogueManager::Instance().npcSpriteDictionary->GetSprite(talkerImage + "_" + Save().currentCostumeID()));
     }
 }
 

@@ -52,7 +52,8 @@ int DialogueSoundManager::PlaySound(const Asset<SoundClip>& clip, float volume, 
 
 void DialogueSoundManager::DropPlaysOn(AudioSource& source) {
     // Left alive, the old play would go on fading the source and then stop the new line.
-    std::erase_if(m_SoundsAudioDict, [&source](const auto& entry) { return entry.second->audioSource.Get() == &source; });
+    std::erase_if(m_SoundsAudioDict,
+                  [&source](const auto& entry) { return entry.second->audioSource.Get() == &source; });
     source.Stop();
 }
 

@@ -18,7 +18,8 @@ void OperatorFigure::Show(std::string costumeID, std::string animationName) {
 Routine OperatorFigure::LoadCoro(std::string costumeID, std::string animationName) {
     const std::string bundle = ToLower(costumeID);
     co_await AssetBundleLoader::LoadAssetBundle(bundle);
-    const auto figure = AssetBundleLoader::LoadAsset<Template>(bundle, costumeID + MetaData::k_CostumeSkeletonDataSuffix);
+    const auto figure =
+        AssetBundleLoader::LoadAsset<Template>(bundle, costumeID + MetaData::k_CostumeSkeletonDataSuffix);
     if (!figure) co_return;
     m_CostumeID = std::move(costumeID);
     m_Figure = Instantiate<Animator>(figure, &Object());

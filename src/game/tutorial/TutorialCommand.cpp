@@ -8,7 +8,6 @@
 #include "game/city/screens/InfoPopup.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
-#include "game/shop/missions/MissionPopup.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/DialogueManager.h"
@@ -82,8 +81,6 @@ const TutorialCommand k_Commands[] = {
     {"ConstructProgress", AtOnce, {}, [](Manager, Row) { BuildingManager::Instance().ConstructNextBuilding(); }},
     {"SetMission", AtOnce, {P::Mission, P::Mission, P::Mission}, SetMission},
     {"CloseInfoPopup", AtOnce, {}, [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().infoPopup); }},
-    {"CloseMissionPopup", AtOnce, {},
-     [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().missionPopup); }},
 };
 // clang-format on
 }  // namespace
@@ -94,6 +91,7 @@ const TutorialCommand* TutorialCommand::Find(std::string_view name) {
 }
 
 bool TutorialCommand::ParseFlag(std::string_view text) {
-    if (text != "True" && text != "False") throw std::invalid_argument(fmt::format("\"{}\" is not True or False", text));
+    if (text != "True" && text != "False")
+        throw std::invalid_argument(fmt::format("\"{}\" is not True or False", text));
     return text == "True";
 }

@@ -1,6 +1,7 @@
 // The steps of the tutorial that wait for the player, the camera or the scene.
 
 #include "engine/markup/Template.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/buildings/BuildingController.h"
@@ -63,7 +64,7 @@ void TutorialManager::SetActiveAllUIRaycaster(bool active) {
 
 void TutorialManager::GetAllTutorialActivator() {
     tutorialExecuterList.clear();
-    for (const Ref<TutorialExecuter>& executer : FindAll<TutorialExecuter>(Search::All)) {
+    for (const Ref<TutorialExecuter>& executer : World::FindAll<TutorialExecuter>(Search::All)) {
         tutorialExecuterList.push_back({executer->activatorID, executer});
     }
 }

@@ -141,7 +141,8 @@ Routine TutorialManager::CoinPollCoro() {
     }
     while (!pending.empty()) {
         co_await Seconds(k_CoinPollSeconds);
-        const auto due = std::ranges::find_if(pending, [](const auto& row) { return row->triggerValue <= Save().coin(); });
+        const auto due =
+            std::ranges::find_if(pending, [](const auto& row) { return row->triggerValue <= Save().coin(); });
         if (due == pending.end()) continue;
         const RowPtr<TutorialData> row = *due;
         pending.erase(due);
