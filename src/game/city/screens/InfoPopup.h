@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/markup/Template.h"
+#include "game/core/NumberSet.h"
 #include "game/ui/BasePopup.h"
 
 class InfoPopupBuildingItem;
@@ -17,7 +18,6 @@ public:
     Ref<Text> totalDpsText;
 
     void Init(const PopupInfo& popupInfo) override;
-    void OnDeactive() override;
     /// Absent until the popup has been opened once.
     Ref<InfoPopupBuildingItem> FindInfoPopupBuildingItem(std::string_view buildingID) const;
 
@@ -29,4 +29,5 @@ protected:
 private:
     std::vector<Ref<InfoPopupBuildingItem>> m_BuildingItemList;
     bool m_IsLoaded = false;
+    NumberSet m_ShownDps;
 };

@@ -2,12 +2,12 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/city/screens/PressDownButton.h"
+#include "game/ui/controls/ButtonLook.h"
 
+class Animator;
 class BuildingController;
 class BuildingSave;
 class Button;
@@ -35,12 +35,10 @@ public:
     Ref<Text> upgradeCostText;
     Ref<Text> upgradeDpsText;
     Ref<Button> upgradeButton;
-    Ref<Image> upgradeButtonImage;
-    SpritePtr upgradeButtonSprite;
-    SpritePtr upgradeButtonBoostSprite;
-    SpritePtr upgradeButtonGradeUpSprite;
-    Color costTextColor;
-    Color costTextBoostColor;
+    Ref<Text> upgradeButtonText;
+    ButtonLook upgradeButtonColor;
+    ButtonLook upgradeButtonBoostColor;
+    ButtonLook upgradeButtonGradeUpColor;
     Ref<SceneObject> maxLevelObject;
 
     Ref<Slider> boostBar;
@@ -49,13 +47,17 @@ public:
     Ref<ImageProgressBar> boostImages;
     Ref<Particles> boostBarEffect;
     Ref<Particles> iconNormalEffect;
+    /// Gets "LevelUp" on every purchase.
+    Ref<Animator> animator;
 
     Ref<SceneObject> constructInfoObject;
     Ref<Text> constructBuildingNameText;
     Ref<Text> constructCostText;
-    Color constructCostColor_Enable;
-    Color constructCostColor_Disable;
+    Ref<Image> constructImage;
     Ref<Button> constructButton;
+    /// The button opens the offer either way; only its look says whether the coins suffice.
+    ButtonLook constructCostColor_Enable;
+    ButtonLook constructCostColor_Disable;
 
     std::string buildingID;
     /// The tutorial locks the upgrade button with this.
@@ -76,9 +78,30 @@ public:
     COMPONENT(InfoPopupBuildingItem, Component,
               FIELDS(buildingInfoObject, buildingImage, buffTargetImage, nameText, levelText, dpsText, contributionText,
                      lockImage, backgroundImage, backgroundImageColorOn, backgroundImageColorOff),
+              FIELDS(upgradeCostText, upgradeDpsText, upgradeButton, upgradeButtonText, upgradeButtonColor,
+                     upgradeButtonBoostColor, upgradeButtonGradeUpColor, maxLevelObject),
+              FIELDS(boostBar, nextBoostLevelText, nextBoostDescText, boostImages, boostBarEffect, iconNormalEffect,
+                     animator),
+              FIELDS(constructInfoObject, constructBuildingNameText, constructCostText, constructImage, constructButton,
+                     constructCostColor_Enable, constructCostColor_Disable),
               ACTIONS(UpgradeButtonDown, UpgradeButtonUp, UpgradeButtonExit))
 
+protected:
+    void OnEnabled() override;
+    void OnFrame() override { m_PressDownButton.Update(Time::Delta()); }
+    void OnDisabled() override;
+    void OnApplicationPause() override { m_PressDownButton.Release(); }
+
 private:
+    /// The building stands, and has its tag in the city to carry purchases out.
+    bool IsForSale() const;
+    void UpdateBuildingInfo();
+    void UpdateBoostBar();
+    void UpdateButtons();
+    void OfferLevel();
+    void OfferBoost();
+    Routine UpdateButtonsCoro();
+
     std::shared_ptr<BuildingSave> m_Save;
     Ref<BuildingController> m_BuildingController;
     PressDownButton m_PressDownButton;

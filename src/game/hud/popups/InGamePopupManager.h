@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/markup/Template.h"
@@ -81,5 +82,7 @@ protected:
     void OnEnabled() override { Init(); }
 
 private:
+    std::array<Ref<BuildingUIUnitSelector>, 4> UnitSelectors() const;
+
     bool m_ReopenInfoPopup = false;
 };

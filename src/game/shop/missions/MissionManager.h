@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/PrefabSingleton.h"
+
+struct MissionSave;
 
 /// Counts the battle's events towards the current city's missions.
 class MissionManager : public PrefabSingleton<MissionManager> {
@@ -25,6 +29,13 @@ public:
     /// Counts one event, and fixes the reward when it reaches the goal. Saves nothing.
     static void Trigger(std::string_view triggerType);
     void OnMonsterDie();
+
+    /// The current city's missions, without those whose row has left the table.
+    static std::vector<std::shared_ptr<MissionSave>> PlayedMissions();
+    /// False for none, for one that was claimed, and for one whose row has left the table.
+    static bool IsPlayed(const MissionSave* mission);
+    /// From 0 to 1.
+    static float Progress(const MissionSave& mission);
 
     COMPONENT(MissionManager, Component)
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class Image;
+class SpriteDictionary;
 class Text;
 struct MissionSave;
 
@@ -16,12 +17,13 @@ public:
     /// Filled as far as the mission has come.
     Ref<Image> progressImage;
     Ref<SceneObject> newImage;
+    Ref<SpriteDictionary> icons;
 
-    /// Hides the item when there is no mission, or its row has left the table.
+    /// The item shows only while its mission is being played.
     void Init(std::shared_ptr<MissionSave> mission);
     void UpdateUI();
 
-    COMPONENT(MissionUIItem, Component, FIELDS(progressText, iconImage, progressImage, newImage))
+    COMPONENT(MissionUIItem, Component, FIELDS(progressText, iconImage, progressImage, newImage, icons))
 
 protected:
     void OnCreated() override;

@@ -1,0 +1,29 @@
+#include "game/hud/popups/AbsentIncomePopup.h"
+
+#include "engine/ui/Text.h"
+#include "game/platform/TimeUtils.h"
+#include "game/state/SaveData.h"
+
+DEFINE_COMPONENT(AbsentIncomePopup)
+
+void AbsentIncomePopup::Init(const PopupInfo& popupInfo) {
+    BasePopup::Init(popupInfo);
+    currentCoin = 0;
+    elapsedSec = 0;
+    coinText->SetText(currentCoin.ToString());
+    ResetTime();
+}
+
+void AbsentIncomePopup::ResetTime() {
+    const auto city = Save().currentCity();
+    targetCoin = city->absentIncome();
+    timespanText->SetText(TimeUtils::TimeToString(city->absentTimeSpan()));
+}
+
+void AbsentIncomePopup::OnFrame() {
+    if (currentCoin == targetCoin) return;
+    elapsedSec = std::min(elapsedSec + Time::Delta(), coinIncreaseDuration);
+    const bool isCounting = elapsedSec < coinIncreaseDuration;
+    currentCoin = isCounting ? NumberSet::Lerp(0, targetCoin, elapsedSec / coinIncreaseDuration) : targetCoin;
+    coinText->SetText(currentCoin.ToString());
+}

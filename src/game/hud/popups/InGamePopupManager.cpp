@@ -1,0 +1,125 @@
+#include "game/hud/popups/InGamePopupManager.h"
+
+#include "game/ads/AdPopup.h"
+#include "game/ads/AdRewardPopup.h"
+#include "game/battle/spawn/MonsterSpawner.h"
+#include "game/city/BuildingUIUnitSelector.h"
+#include "game/city/screens/BoostPopup.h"
+#include "game/city/screens/BuildPopup.h"
+#include "game/city/screens/GradePopup.h"
+#include "game/city/screens/InfoPopup.h"
+#include "game/core/EventManager.h"
+#include "game/hud/popups/AbsentIncomePopup.h"
+#include "game/shop/login/LoginBonusPopup.h"
+#include "game/shop/missions/MissionPopup.h"
+#include "game/ui/PopupController.h"
+
+DEFINE_COMPONENT(InGamePopupManager)
+
+namespace {
+/// On screen and still waiting for the player's answer.
+bool IsUnanswered(const BasePopup* popup) {
+    return popup && popup->IsRunning() && !popup->Get<Widget>()->swallowsInput;
+}
+}  // namespace
+
+void InGamePopupManager::Init() {
+    PopupController::InitAllBelow(Object());
+    const Callback stepAside{this, &InGamePopupManager::CloseAllAndSetReopenInfoPopups};
+    const Callback comeBack{this, &InGamePopupManager::ReopenInfoPopups};
+    MonsterSpawner::Instance().onBossSpawnStart.Add(stepAside);
+    MonsterSpawner::Instance().onTorvanaxSpawnStart.Add(stepAside);
+    Events().onStartFeverBonus.Add(stepAside);
+    Events().onMonsterAppearComplete.Add(comeBack);
+    Events().onAfterFinishFeverBonus.Add(comeBack);
+}
+
+void InGamePopupManager::OpenAbsentIncomePopup(Callback callback, Callback adCallback) {
+    absentIncomePopup->Enqueue({}, std::move(adCallback), std::move(callback));
+}
+
+void InGamePopupManager::OpenAdPopup(std::string title, std::string desc, std::string button, std::string rewardType,
+                                     std::string reward, Callback adCallback, Callback cancelCallback,
+                                     Callback subCallback) {
+    adPopup->Enqueue({std::move(title), std::move(desc), std::move(button), std::move(rewardType), std::move(reward)},
+                     {}, std::move(cancelCallback));
+    adPopup->SetWatchedAdsCallback(std::move(adCallback), std::move(subCallback));
+}
+
+void InGamePopupManager::OpenAdRewardPopup(std::string title, std::string desc, std::string button,
+                                           std::string rewardType, std::string reward, Callback callback,
+                                           Callback cancelCallback) {
+    adRewardPopup->Enqueue(
+        {std::move(title), std::move(desc), std::move(button), std::move(rewardType), std::move(reward)},
+        std::move(callback), std::move(cancelCallback));
+}
+
+void InGamePopupManager::OpenBuildPopup(std::string buildingID, Callback okCallback, Callback cancelCallback) {
+    buildPopup->Enqueue({std::move(buildingID)}, std::move(okCallback), std::move(cancelCallback));
+}
+
+void InGamePopupManager::OpenBoostPopup(std::string buildingID, std::string beforeDPS, std::string boostID,
+                                        Callback okCallback, Callback cancelCallback) {
+    boostPopup->Enqueue({std::move(buildingID), std::move(beforeDPS), std::move(boostID)}, std::move(okCallback),
+                        std::move(cancelCallback));
+}
+
+void InGamePopupManager::OpenGradePopup(std::string buildingID, Callback okCallback, Callback cancelCallback) {
+    gradePopup->Enqueue({std::move(buildingID)}, std::move(okCallback), std::move(cancelCallback));
+}
+
+void InGamePopupManager::OpenInfoPopup() {
+    infoPopup->Enqueue();
+}
+
+void InGamePopupManager::OpenMissionPopup() {
+    missionPopup->Enqueue();
+}
+
+void InGamePopupManager::OpenDefeatBoostPopup(Callback okCallback, Callback cancelCallback) {
+    defeatBoostPopup->Enqueue({}, std::move(okCallback), std::move(cancelCallback));
+}
+
+void InGamePopupManager::OpenSpecialSupportPopup(Callback okCallback, Callback cancelCallback) {
+    specialSupportPopup->Enqueue({}, std::move(okCallback), std::move(cancelCallback));
+}
+
+void InGamePopupManager::OpenLoginBonusPopup(Callback okCallback, Callback cancelCallback) {
+    loginBonusPopup->Enqueue({}, std::move(okCallback), std::move(cancelCallback));
+}
+
+void InGamePopupManager::CloseAll() {
+    const std::initializer_list<BasePopup*> popups = {
+        adPopup.Get(),          adRewardPopup.Get(),       absentIncomePopup.Get(), buildPopup.Get(),
+        boostPopup.Get(),       gradePopup.Get(),          infoPopup.Get(),         missionPopup.Get(),
+        defeatBoostPopup.Get(), specialSupportPopup.Get(), loginBonusPopup.Get()};
+    // One that is easing out has had its answer; cancelling it too would pay, or resume the battle, a second time.
+    for (BasePopup* popup : popups) {
+        if (IsUnanswered(popup)) popup->CancelEvent();
+    }
+}
+
+void InGamePopupManager::CloseAllAndSetReopenInfoPopups() {
+    m_ReopenInfoPopup = IsUnanswered(infoPopup.Get());
+    CloseAll();
+}
+
+void InGamePopupManager::ReopenInfoPopups() {
+    if (std::exchange(m_ReopenInfoPopup, false) && !IsUnanswered(infoPopup.Get())) OpenInfoPopup();
+}
+
+std::array<Ref<BuildingUIUnitSelector>, 4> InGamePopupManager::UnitSelectors() const {
+    return {buildPopupUnitSelector, boostPopupUnitSelector, gradePopupBeforeUnitSelector, gradePopupAfterUnitSelector};
+}
+
+void InGamePopupManager::CreateUnitUI(std::string_view unitID, const Asset<Template>& unitUIObject) {
+    for (const auto& selector : UnitSelectors()) selector->CreateUnitUI(unitID, unitUIObject);
+}
+
+void InGamePopupManager::DestroyUnitUI(std::string_view unitID) {
+    for (const auto& selector : UnitSelectors()) selector->DestroyUnitUI(unitID);
+}
+
+void InGamePopupManager::TestAdPopup() {
+    OpenAdPopup("UFO BONUS", "암고나매큐뭅", "비디오봐", "Coin", "999.99e2000");
+}

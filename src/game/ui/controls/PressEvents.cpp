@@ -1,0 +1,3 @@
+#include "game/ui/controls/PressEvents.h"
+
+DEFINE_COMPONENT(PressEvents)
