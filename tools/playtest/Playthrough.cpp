@@ -152,7 +152,12 @@ void Playthrough::SavePicture(const Bitmap& picture, const std::filesystem::path
 }
 
 std::filesystem::path Playthrough::OutputFile(const std::filesystem::path& name, const char* extension) const {
-    std::filesystem::path file = m_Options.shotFolder / name;
+    constexpr std::string_view k_Placeholder = "{language}";
+    std::string filled = name.string();
+    if (const size_t at = filled.find(k_Placeholder); at != std::string::npos) {
+        filled.replace(at, k_Placeholder.size(), carried.language.empty() ? "en" : carried.language);
+    }
+    std::filesystem::path file = m_Options.shotFolder / filled;
     if (file.extension() != extension) file += extension;
     create_directories(file.parent_path());
     return file;

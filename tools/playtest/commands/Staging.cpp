@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "engine/assets/ShippedContent.h"
 #include "engine/audio/Mixer.h"
 #include "engine/markup/Template.h"
 #include "engine/render/Camera.h"
@@ -40,7 +41,9 @@ void Call(Playthrough& play, Arguments& arguments) {
 }
 
 void Spawn(Playthrough& play, Arguments& arguments) {
-    const Asset<Template> prefab = Assets::Get<Template>(arguments.TakeText("a template"));
+    const std::string& name = arguments.TakeText("a template");
+    if (!Assets::Find<Template>(name)) Assets::Mount(ShippedContent::OpenTestContent());
+    const Asset<Template> prefab = Assets::Get<Template>(name);
     SceneObject* parent = arguments.Accept("under") ? &Objects::Find(arguments.TakeWord("an object")) : nullptr;
     const Ref<SceneObject> object = InstantiateInactive(prefab, parent);
     if (arguments.Accept("at")) object->SetPosition(Camera::CurrentToScreen().Inverse().Point(arguments.TakePoint()));
