@@ -2,7 +2,9 @@
 
 #include "game/app/ApplicationManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/battle/buffs/Mana.h"
 #include "game/battle/monster/Monster.h"
+#include "game/hud/MainCanvasManager.h"
 #include "game/text/LanguageUtils.h"
 
 void GameRulesHost::InstallForRun() {
@@ -24,6 +26,14 @@ bool GameRulesHost::isBossOnField() const {
 
 bool GameRulesHost::isTorvanaxOnField() const {
     return Monster::hasInstance() && Monster::Instance().isTorvanax();
+}
+
+void GameRulesHost::SetExtensionMana(int slots) {
+    if (Mana::hasInstance()) Mana::Instance().SetExtensionMana(slots);
+}
+
+void GameRulesHost::UpdateDungeonBuffIcons(bool lit) {
+    if (MainCanvasManager::hasInstance()) MainCanvasManager::Instance().UpdateDungeonBuffIcons(lit);
 }
 
 void GameRulesHost::SetMutes(bool musicMuted, bool soundMuted) {

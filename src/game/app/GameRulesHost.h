@@ -12,6 +12,8 @@ public:
     std::string currentMonsterID() const override;
     bool isBossOnField() const override;
     bool isTorvanaxOnField() const override;
+    void SetExtensionMana(int slots) override;
+    void UpdateDungeonBuffIcons(bool lit) override;
     void SetMutes(bool musicMuted, bool soundMuted) override;
     void OnResetSave() override;
 };

@@ -57,6 +57,8 @@ public:
     void Init();
     void OnEnterCityComplete();
     void OnChangeStage();
+    void TriggerHeroTutorial();
+    void TriggerTimeTravelTutorial();
     /// Queues every unfinished chain that waits for exactly this key and value.
     void Trigger(std::string_view key, double value = 0);
     /// Completes the running step, after its delay. The UI takes no input meanwhile.
@@ -105,8 +107,6 @@ private:
     void OnTutorialComplete();
 
     Routine CoinPollCoro();
-    void TriggerHeroTutorial();
-    void TriggerTimeTravelTutorial();
     void OnStatisticsChanged(const std::string& key, double value);
     void OnMonsterAppearComplete();
     void OnFinishFeverBonus();
