@@ -15,9 +15,9 @@ public:
     float increasePeriod = 0.05f;
 
     /// How much of `level` the lifetime total `exp` has earned, from 0 to 1.
-    static float Progress(int level, int64_t exp);
+    static float Progress(int64_t level, int64_t exp);
 
-    void Init(int64_t amount, int level, int64_t exp, Callback levelUpCallback = {});
+    void Init(int64_t amount, int64_t level, int64_t exp, Callback levelUpCallback = {});
     /// At the highest level there is nothing to count, and the callback is not called.
     void StartIncreaseExpAni(Callback endCallback = {});
     void IncreaseExpStep();
@@ -32,7 +32,7 @@ private:
     Routine IncreaseExpCoro(Callback endCallback);
 
     int64_t m_Amount = 0;
-    int m_Level = 1;
+    int64_t m_Level = 1;
     int64_t m_Exp = 0;
     Callback m_LevelUpCallback;
 };

@@ -127,7 +127,6 @@ public:
     void IdleCardGroup();
     void OpenCardGroup();
     void SetCardDeckBlockRaycasts(bool value);
-    void OfferwallRewardCallback(std::string rewardType);
     /// Taps for the player ten times a second while on.
     void OnButtonClickGear(bool isOn);
 
@@ -267,7 +266,7 @@ public:
                      dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon,
                      dungeonExitBalloon, dungeonManaAnimator, cityOnlyObjects),
               FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut),
-              ACTIONS(OfferwallRewardCallback, OnButtonClickGear, FadeOut, FadeIn))
+              ACTIONS(OnButtonClickGear, FadeOut, FadeIn))
 
 protected:
     void OnCreated() override;
@@ -310,7 +309,7 @@ private:
     NumberSet m_TargetRodad;
     NumberSet m_TotalDps;
     int m_LastStage = 0;
-    bool m_IsStripUpdating = false;
+    RoutineHandle m_StripCoro;
     int m_LastRevengeDialogueIndex = -1;
     Ref<Group> m_CanvasGroup;
     RoutineHandle m_AutoClickCoro;

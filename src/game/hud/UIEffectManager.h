@@ -41,6 +41,8 @@ public:
     Asset<Template> fullScreenWhiteGlow;
     float tapEffectRandomRange = 115;
     Asset<Template> heroButtonEffectPrefab;
+    std::string coinArrivalSoundKey;
+    std::string rodadArrivalSoundKey;
 
     /// The middle of the screen, for rewards that come from nowhere in particular.
     static Vec2 ScreenCenter();
@@ -74,7 +76,7 @@ public:
                      coinAbsorbCollisionPlane, rodadAbsorbPrefab, rodadEarnTextEffectPrefab, rodadAbsorbForceField,
                      rodadAbsorbCollisionPlane, rodadUsePrefab, manaAbsorbPrefab, manaAbsorbForceField,
                      manaAbsorbCollisionPlane, tapEffectPrefab, fullScreenWhiteGlow, tapEffectRandomRange,
-                     heroButtonEffectPrefab),
+                     heroButtonEffectPrefab, coinArrivalSoundKey, rodadArrivalSoundKey),
               ACTIONS(FullScreenWhiteGlow, SetFlySparkEffect))
 
 private:

@@ -27,7 +27,7 @@ public:
     void ResetCount() { m_Count = 0; }
     void IncreaseCount() { ++m_Count; }
 
-    /// Pays `coin`, flies it to the counter from `position` and withdraws the offer. The caller saves.
+    /// Pays `coin`, flies it to the counter from `position` and withdraws the offer.
     void Pay(NumberSet coin, Vec2 position, std::string_view reason);
     /// Pays the city's amount and records that this defeat has had its support.
     void PayOnce(Vec2 position, std::string_view reason);

@@ -1,0 +1,108 @@
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "game/battle/InGameManager.h"
+#include "game/city/BuildingManager.h"
+#include "game/city/screens/InfoPopup.h"
+#include "game/core/MetaData.h"
+#include "game/hud/MainCanvasManager.h"
+#include "game/hud/popups/InGamePopupManager.h"
+#include "game/shop/missions/MissionUIItem.h"
+#include "game/state/SaveData.h"
+#include "game/tables/GameData.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace {
+constexpr float k_AutoTapPeriod = 0.1f;
+}
+
+void MainCanvasManager::InitMissionUI() {
+    const auto city = Save().currentCity();
+    if (!city) return;
+    auto item = missions.begin();
+    for (const auto& [triggerType, mission] : city->missions) {
+        const bool isListed = GameData::Instance().missions.contains(mission->missionID);
+        if (isListed && item != missions.end()) (*item++)->Init(mission);
+    }
+    for (; item != missions.end(); ++item) (*item)->Init(nullptr);
+}
+
+void MainCanvasManager::OnClickInfoButton() {
+    InGamePopupManager& popups = InGamePopupManager::Instance();
+    if (!popups.infoPopup->IsRunning()) popups.OpenInfoPopup();
+}
+
+Routine MainCanvasManager::UpdateInfoNewCoro() {
+    while (true) {
+        UpdateInfoButtonUpgradeMark();
+        co_await Seconds(k_UpdateInfoButtonUpgradeMarkPeriod);
+    }
+}
+
+void MainCanvasManager::UpdateInfoButtonUpgradeMark() {
+    if (!BuildingManager::hasInstance()) return;
+    infoButtonUpgradeImage->SetEnabled(BuildingManager::Instance().FindExistUpgrade());
+}
+
+void MainCanvasManager::SetHQLinksInteractable(bool value) {
+    for (const Ref<Button>& button : {hqButton, shopButton, autoClickButton}) button->SetInteractable(value);
+    UpdateHQButtonColor();
+}
+
+void MainCanvasManager::UpdateHQButtonColor() {
+    hqIconImage->color = {1, 1, 1, hqButton->IsInteractable() ? 1 : hqIconBlockAlpha};
+}
+
+void MainCanvasManager::UpdateHQButtonNewMark() {
+    SetHQButtonNewMark(Save().ExistClearedAchievements() &&
+                       TutorialManager::Instance().IsRootRunningOrFinished(MetaData::k_TutorialID_Achievement));
+}
+
+void MainCanvasManager::SetHQButtonNewMark(bool value) {
+    hqButtonNewImage->SetEnabled(value);
+}
+
+void MainCanvasManager::UpdateMailBox(bool value) {
+    mailboxNewMark->SetActive(value);
+    mailboxButton->SetEnabled(value);
+    mailboxkDisabled->SetActive(!value);
+}
+
+void MainCanvasManager::UpdateCardNewMark() {
+    SetCardNewMark(Save().ExistKaijuCardNewMarks());
+}
+
+void MainCanvasManager::SetCardNewMark(bool value) {
+    cardNewImage->SetEnabled(value);
+    cardSelectButtonNewImage->SetEnabled(value);
+}
+
+void MainCanvasManager::ShowCardGroup() {
+    const bool isUnlocked = Save().IsFinishedTutorial(MetaData::k_TutorialID_Card);
+    cardGroupAnimator->SetTrigger(isUnlocked ? MetaData::k_Hash_Idle : MetaData::k_Hash_Closed);
+}
+
+void MainCanvasManager::IdleCardGroup() {
+    cardGroupAnimator->SetTrigger(MetaData::k_Hash_Idle);
+}
+
+void MainCanvasManager::OpenCardGroup() {
+    cardGroupAnimator->SetTrigger(MetaData::k_Hash_Open);
+}
+
+void MainCanvasManager::SetCardDeckBlockRaycasts(bool value) {
+    cardDeckCanvasGroup->blocksInput = value;
+}
+
+void MainCanvasManager::OnButtonClickGear(bool isOn) {
+    m_AutoClickCoro.Stop();
+    if (isOn) m_AutoClickCoro = StartRoutine(AutoClick());
+}
+
+Routine MainCanvasManager::AutoClick() {
+    while (true) {
+        InGameManager::Instance().ButtonEvent_CreateMainUnit();
+        co_await Seconds(k_AutoTapPeriod);
+    }
+}

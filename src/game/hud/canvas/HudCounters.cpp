@@ -1,0 +1,97 @@
+#include "engine/animation/Animator.h"
+#include "engine/particles/Particles.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/MetaData.h"
+#include "game/hud/LevelUI.h"
+#include "game/hud/MainCanvasManager.h"
+#include "game/state/SaveData.h"
+
+namespace {
+
+void Ease(NumberSet& shown, NumberSet target, float speed, Text& text) {
+    if (shown == target) return;
+    const NumberSet next = NumberSet::Lerp(shown, target, speed);
+    // Rounding can leave the last step too small to take.
+    shown = next == shown ? target : next;
+    text.SetText(shown.ToString());
+}
+
+}  // namespace
+
+void MainCanvasManager::InitCounters() {
+    ResetDisplayCoinAndRodad();
+    m_DisplayCoin = m_TargetCoin;
+    m_DisplayRodad = m_TargetRodad;
+    m_TotalDps = Save().currentCityTotalDps();
+    coinCounterText->SetText(m_DisplayCoin.ToString());
+    rodadText->SetText(m_DisplayRodad.ToString());
+    dpsText->SetText(m_TotalDps.ToString());
+    UpdateLevelText();
+    StartRoutine(UpdateTextCoro());
+}
+
+Routine MainCanvasManager::UpdateTextCoro() {
+    while (true) {
+        UpdateText();
+        co_await RealSeconds(k_UpdateTextPeriod);
+    }
+}
+
+void MainCanvasManager::UpdateText() {
+    if (!Save().isLoaded()) return;
+    Ease(m_DisplayCoin, m_TargetCoin, k_LerpSpeed, *coinCounterText);
+    Ease(m_DisplayRodad, m_TargetRodad, k_LerpSpeed, *rodadText);
+    if (const NumberSet dps = Save().currentCityTotalDps(); dps != m_TotalDps) {
+        m_TotalDps = dps;
+        dpsText->SetText(dps.ToString());
+    }
+    UpdateMailBox(Save().MailCnt() > 0);
+}
+
+void MainCanvasManager::IncreaseCoin(NumberSet value) {
+    m_TargetCoin = std::min(m_TargetCoin + value, Save().coin());
+}
+
+void MainCanvasManager::DecreaseCoin(NumberSet value) {
+    m_TargetCoin = std::max(m_TargetCoin - value, Save().coin());
+}
+
+void MainCanvasManager::IncreaseRodad(int64_t value) {
+    m_TargetRodad = std::min(m_TargetRodad + value, NumberSet(Save().rodad()));
+}
+
+void MainCanvasManager::DecreaseRodad(int64_t value) {
+    m_TargetRodad = std::max(m_TargetRodad - value, NumberSet(Save().rodad()));
+}
+
+void MainCanvasManager::OnCoinAbsorbFinished(NumberSet value) {
+    IncreaseCoin(value);
+    coinAnimator->SetTrigger(MetaData::k_Hash_Active);
+    coinParticle->Clear();
+    coinParticle->Play();
+}
+
+void MainCanvasManager::OnRodadAbsorbFinished(int64_t value) {
+    IncreaseRodad(value);
+    rodadAnimator->SetTrigger(MetaData::k_Hash_Active);
+}
+
+void MainCanvasManager::ResetDisplayCoinAndRodad() {
+    m_TargetCoin = Save().coin();
+    m_TargetRodad = Save().rodad();
+}
+
+void MainCanvasManager::UpdateLevelText() {
+    levelText->SetText(std::to_string(Save().level()));
+}
+
+void MainCanvasManager::OnChangeExp() {
+    const bool isMax = Save().level() >= Save().maxLevel();
+    expMaxObject->SetActive(isMax);
+    expSlider->SetValue(isMax ? 1 : LevelUI::Progress(Save().level(), Save().exp()));
+}
+
+void MainCanvasManager::OnChangeLevelReward() {
+    levelButtonNewMark->SetActive(!Save().GetLevelRewards().empty());
+}

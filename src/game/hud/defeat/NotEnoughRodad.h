@@ -1,0 +1,4 @@
+#pragma once
+
+/// Tells the player that a price in premium currency is out of reach.
+void ShowNotEnoughRodad();
