@@ -9,7 +9,7 @@
 
 namespace {
 
-void Ease(NumberSet& shown, NumberSet target, float speed, Text& text) {
+void Approach(NumberSet& shown, NumberSet target, float speed, Text& text) {
     if (shown == target) return;
     const NumberSet next = NumberSet::Lerp(shown, target, speed);
     // Rounding can leave the last step too small to take.
@@ -40,8 +40,8 @@ Routine MainCanvasManager::UpdateTextCoro() {
 
 void MainCanvasManager::UpdateText() {
     if (!Save().isLoaded()) return;
-    Ease(m_DisplayCoin, m_TargetCoin, k_LerpSpeed, *coinCounterText);
-    Ease(m_DisplayRodad, m_TargetRodad, k_LerpSpeed, *rodadText);
+    Approach(m_DisplayCoin, m_TargetCoin, k_LerpSpeed, *coinCounterText);
+    Approach(m_DisplayRodad, m_TargetRodad, k_LerpSpeed, *rodadText);
     if (const NumberSet dps = Save().currentCityTotalDps(); dps != m_TotalDps) {
         m_TotalDps = dps;
         dpsText->SetText(dps.ToString());

@@ -32,7 +32,7 @@ void MainCanvasManager::InitForDungeon() {
 
 void MainCanvasManager::UpdateDungeonBuffIcons(bool active) {
     const auto show = [&](Image& icon, const std::string& buffID) {
-        const bool isLit = active && ListUtils::Contains(Save().GetDungeon(Dungeon::dungeonID)->buffIDList, buffID);
+        const bool isLit = active && Contains(Save().GetDungeon(Dungeon::dungeonID)->buffIDList, buffID);
         icon.color = {1, 1, 1, isLit ? 1 : dungeonBuffDeacitveAlpha};
     };
     show(*dungeonBuffImage_Dmg, "DamageByCard");

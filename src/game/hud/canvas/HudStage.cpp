@@ -20,11 +20,11 @@ void MainCanvasManager::SetStageText() {
     if (!Save().isLoaded()) return;
     if (Dungeon::isDungeon) {
         stageText_Dungeon->SetText(
-            FormatGameText(MetaData::k_TextID_Level, FormatNumber(Dungeon::GetCurrentLevel(), 0)));
+            FormatGameText(MetaData::k_TextID_Level, Format("{0:N0}", Dungeon::GetCurrentLevel())));
     } else if (Save().isTorvanaxReady()) {
         stageText->SetTextId("Hud_TorvanaxInitial");
     } else {
-        stageText->SetText(FormatNumber(Save().stage(), 0));
+        stageText->SetText(Format("{0:N0}", Save().stage()));
     }
 }
 

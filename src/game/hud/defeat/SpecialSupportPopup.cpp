@@ -37,7 +37,7 @@ void SpecialSupportPopup::Init(const PopupInfo& popupInfo) {
     specialButton->SetInteractable(true);
     normalRewardText->SetText(Save().currentCity()->supportingMoneyReward.ToString());
     specialRewardText->SetText(SpecialReward().ToString());
-    costText->SetText(FormatNumber(cost(), 0));
+    costText->SetText(Format("{0:N0}", cost()));
     costText->color = Save().rodad() < cost() ? costOffColor : costOnColor;
 }
 
