@@ -69,6 +69,7 @@ public:
     Ref<Image> flagImage;
     Ref<Text> cityNameText;
     Ref<Text> stageText;
+    Ref<Animator> stageAnimator;
     Ref<SceneObject> stageProgressObject;
     Ref<Widget> stageIndicator;
     int stageIndicatorLength = 5;
@@ -114,6 +115,7 @@ public:
 
     void InitMissionUI();
     void OnClickInfoButton();
+    void OnClickMissions();
     void UpdateInfoButtonUpgradeMark();
     void SetHQLinksInteractable(bool value);
     void UpdateHQButtonColor();
@@ -242,7 +244,7 @@ public:
     COMPONENT(MainCanvasManager, Component,
               FIELDS(levelText, levelButton, levelButtonNewMark, expSlider, expMaxObject, coinCounterText, coinAnimator,
                      coinParticle, coinCanvasSorting, rodadAnimator, rodadText, dpsText),
-              FIELDS(flagImage, cityNameText, stageText, stageProgressObject, stageIndicator, stageIndicatorLength,
+              FIELDS(flagImage, cityNameText, stageText, stageAnimator, stageProgressObject, stageIndicator, stageIndicatorLength,
                      indicatorItemWavePrefab, indicatorItemBossPrefab, indicatorItemBossEffectPrefab,
                      torvanaxChallengeButton, enemyAlertStage, enemyAlertStageText, enemyAlertStageShadowText,
                      torvanaxWarning, preBossWarning, torvanaxSuccessUI, appearTextImages, appearTextSpritesJp,
@@ -266,7 +268,7 @@ public:
                      dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon,
                      dungeonExitBalloon, dungeonManaAnimator, cityOnlyObjects),
               FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut),
-              ACTIONS(OnButtonClickGear, FadeOut, FadeIn))
+              ACTIONS(OnClickMissions, OnButtonClickGear, FadeOut, FadeIn))
 
 protected:
     void OnCreated() override;

@@ -8,9 +8,9 @@
 #include "game/core/MetaData.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
+#include "game/shop/missions/MissionManager.h"
 #include "game/shop/missions/MissionUIItem.h"
 #include "game/state/SaveData.h"
-#include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace {
@@ -18,19 +18,19 @@ constexpr float k_AutoTapPeriod = 0.1f;
 }
 
 void MainCanvasManager::InitMissionUI() {
-    const auto city = Save().currentCity();
-    if (!city) return;
-    auto item = missions.begin();
-    for (const auto& [triggerType, mission] : city->missions) {
-        const bool isListed = GameData::Instance().missions.contains(mission->missionID);
-        if (isListed && item != missions.end()) (*item++)->Init(mission);
+    const auto played = MissionManager::PlayedMissions();
+    for (size_t index = 0; index < missions.size(); ++index) {
+        missions[index]->Init(index < played.size() ? played[index] : nullptr);
     }
-    for (; item != missions.end(); ++item) (*item)->Init(nullptr);
 }
 
 void MainCanvasManager::OnClickInfoButton() {
     InGamePopupManager& popups = InGamePopupManager::Instance();
     if (!popups.infoPopup->IsRunning()) popups.OpenInfoPopup();
+}
+
+void MainCanvasManager::OnClickMissions() {
+    InGamePopupManager::Instance().OpenMissionPopup();
 }
 
 Routine MainCanvasManager::UpdateInfoNewCoro() {

@@ -12,7 +12,7 @@
 #include "game/core/MetaData.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/UIEffectManager.h"
-#include "game/hud/defeat/NotEnoughRodad.h"
+#include "game/hud/NotEnoughRodad.h"
 #include "game/hud/defeat/SupportingMoneyUI.h"
 #include "game/hud/popups/InGamePopupManager.h"
 #include "game/stage_events/camera/CameraManager.h"

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/Easing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,7 @@ void MainCanvasManager::AddStageItem(int stage) {
 
 Routine MainCanvasManager::SlideStageItemsCoro(int removeCount) {
     const SceneObject& strip = stageIndicator->Object();
+    stageAnimator->SetTrigger(MetaData::k_Hash_Active);
     const Vec2 home = stageIndicator->At();
     const float distance = Widget::Of(strip.Child(0))->Size().x * static_cast<float>(removeCount);
     for (float elapsed = 0; elapsed < k_SlideSeconds;) {

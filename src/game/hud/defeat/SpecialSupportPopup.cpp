@@ -6,7 +6,7 @@
 #include "game/core/StringUtils.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/UIEffectManager.h"
-#include "game/hud/defeat/NotEnoughRodad.h"
+#include "game/hud/NotEnoughRodad.h"
 #include "game/hud/defeat/SupportingMoneyUI.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"

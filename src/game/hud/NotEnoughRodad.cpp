@@ -1,4 +1,4 @@
-#include "game/hud/defeat/NotEnoughRodad.h"
+#include "game/hud/NotEnoughRodad.h"
 
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
