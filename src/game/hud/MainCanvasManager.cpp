@@ -99,7 +99,8 @@ void MainCanvasManager::InitForLanguage() {
     defeatTitleImage->SetNativeSize();
 
     const std::vector<SpritePtr>& seals = isKorean ? appearTextSpritesKo : appearTextSpritesJp;
-    for (size_t index = 0; index < appearTextImages.size(); ++index) appearTextImages[index]->SetSprite(seals.at(index));
+    for (size_t index = 0; index < appearTextImages.size(); ++index)
+        appearTextImages[index]->SetSprite(seals.at(index));
 }
 
 void MainCanvasManager::OnFrame() {

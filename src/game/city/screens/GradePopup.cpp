@@ -9,9 +9,9 @@
 #include "game/city/BuildingUIUnitSelector.h"
 #include "game/city/screens/BuildingOffer.h"
 #include "game/core/StringUtils.h"
+#include "game/hud/NotEnoughRodad.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
-#include "game/ui/GlobalUI.h"
 
 DEFINE_COMPONENT(GradePopup)
 
@@ -61,8 +61,7 @@ void GradePopup::GradeUp() {
 
 void GradePopup::OnCashClick() {
     if (Save().rodad() >= m_CashCost) return Buy(true);
-    // TODO: once there is a shop, label the button "GotoShop" and let it close this popup and open the shop.
-    GlobalUI::Instance().ShowCommonNoticePopup(ToGameText("NotEnoughRodadTitle"), ToGameText("NotEnoughRodad"));
+    ShowNotEnoughRodad();
 }
 
 void GradePopup::Buy(bool useCash) {
