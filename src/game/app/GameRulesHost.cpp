@@ -5,6 +5,7 @@
 #include "game/battle/buffs/Mana.h"
 #include "game/battle/monster/Monster.h"
 #include "game/hud/MainCanvasManager.h"
+#include "game/stage_events/fever/FeverTime.h"
 #include "game/text/LanguageUtils.h"
 
 void GameRulesHost::InstallForRun() {
@@ -18,6 +19,10 @@ GameLanguage GameRulesHost::language() const {
 
 std::string GameRulesHost::currentMonsterID() const {
     return Monster::hasInstance() ? Monster::Instance().monsterID : std::string();
+}
+
+bool GameRulesHost::isDungeonFeverTime() const {
+    return FeverTime::hasInstance() && FeverTime::Instance().isDungeonFeverTime();
 }
 
 bool GameRulesHost::isBossOnField() const {

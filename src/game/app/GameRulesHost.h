@@ -10,6 +10,7 @@ public:
 
     GameLanguage language() const override;
     std::string currentMonsterID() const override;
+    bool isDungeonFeverTime() const override;
     bool isBossOnField() const override;
     bool isTorvanaxOnField() const override;
     void SetExtensionMana(int slots) override;

@@ -21,6 +21,7 @@ class LevelUI;
 class PowderRewardUI;
 class Text;
 class Widget;
+struct DungeonLevelData;
 
 /// Grants the rewards of a clear at the kill, and presents them after the fever as a chain of panels.
 ///
@@ -31,6 +32,8 @@ public:
     static constexpr int k_RankCount = 4;
 
     Ref<FeverBackground> feverBackground;
+    /// Keeps taps away from the battle and the HUD.
+    Ref<SceneObject> inputBlocker;
 
     // The banner.
     Ref<Animator> bossCompleteAnimator;
@@ -87,7 +90,7 @@ public:
     void Shake();
 
     COMPONENT(FeverBonus, Component,
-              FIELDS(feverBackground, bossCompleteAnimator, bossCompleteImages, bossCompleteSpritesJpn,
+              FIELDS(feverBackground, inputBlocker, bossCompleteAnimator, bossCompleteImages, bossCompleteSpritesJpn,
                      bossCompleteSpritesKor, clearCountObj, clearCountText, moonStageRankObj, moonStageBeforeRankText,
                      moonStageAfterRankText, bossTitleJapanese, bossTitleJapaneseShadow, feverRewards, feverCoinReward,
                      feverRodadReward, feverRodadCanvasGroup, feverRankReward, rankImage, rankSpriteArray, levelUI,
@@ -99,7 +102,10 @@ protected:
 
 private:
     void ForgetRewards();
+    void GiveCoinsAndExp();
     void GiveCardOrPowder(const std::string& monsterID);
+    void GiveDungeonCurrency(const DungeonLevelData& level);
+    void GiveCostume(const DungeonLevelData& level);
 
     void HidePanels();
     void ShowBossComplete();

@@ -3,8 +3,6 @@
 #include "engine/scene/Component.h"
 
 class Animator;
-class Camera;
-class HitBox;
 struct Gesture;
 
 /// A saucer that flies in, drifts about a box, hovers now and then, and leaves unless a tap brings it down.
