@@ -52,12 +52,13 @@ struct Inspector {
         }
         if (awaited == inOrder.end()) return;
         findings.Add(location, fmt::format("{}: the {} animation must call {}", owner.Object().Name(),
-                     trigger.empty() ? "first" : trigger, fmt::join(inOrder, ", then ")));
+                                           trigger.empty() ? "first" : trigger, fmt::join(inOrder, ", then ")));
     }
 
     void Inspect(const FeverBonus& bonus) const {
         Require(bonus.IsActive(), "the fever bonus must start active, or it is not set up before the first kill");
-        Require(bonus.rankSpriteArray.size() == FeverBonus::k_RankCount, "the fever bonus needs a sprite for each rank");
+        Require(bonus.rankSpriteArray.size() == FeverBonus::k_RankCount,
+                "the fever bonus needs a sprite for each rank");
         Require(bonus.bossCompleteSpritesJpn.size() == bonus.bossCompleteImages.size() &&
                     bonus.bossCompleteSpritesKor.size() == bonus.bossCompleteImages.size(),
                 "each lettering needs a sprite for each of the banner's images");
@@ -72,7 +73,8 @@ struct Inspector {
 
     // The experience may cut the panel short, and what has not flown by then never reaches its counter.
     void Inspect(const FeverRewards& rewards) const {
-        RequireEvents(rewards, "FeverReward", {"AnimEvent_CoinAbsorb", "AnimEvent_IncreaseExpAni", "AnimEvent_Callback"});
+        RequireEvents(rewards, "FeverReward",
+                      {"AnimEvent_CoinAbsorb", "AnimEvent_IncreaseExpAni", "AnimEvent_Callback"});
         for (const std::string_view absorb : {"AnimEvent_CoinAbsorb", "AnimEvent_PlutoniumAbsorb"}) {
             RequireEvents(rewards, "FeverReward_Torvanax", {absorb, "AnimEvent_IncreaseExpAni", "AnimEvent_Callback"});
         }

@@ -32,9 +32,13 @@ void LevelUI::StartIncreaseExpAni(Callback endCallback) {
 }
 
 Routine LevelUI::IncreaseExpCoro(Callback endCallback) {
+    // Each step has its own moment, so that a period shorter than a frame takes several in one.
+    double due = Time::Now();
     for (int64_t step = 0; step < m_Amount; ++step) {
         IncreaseExpStep();
-        co_await Seconds(increasePeriod);
+        if (!IsActiveInHierarchy()) co_return;
+        due += increasePeriod;
+        if (due > Time::Now()) co_await Seconds(due - Time::Now());
     }
     endCallback();
 }

@@ -6,5 +6,6 @@
 
 bool IsBeginnerBeforeStage(std::string_view stageConstantID) {
     return StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_TimeTravel) == 0 &&
-           Save().currentCityID() == MetaData::k_CityID_Tokyo && Save().stage() < GameData::ConstantInt(stageConstantID);
+           Save().currentCityID() == MetaData::k_CityID_Tokyo &&
+           Save().stage() < GameData::ConstantInt(stageConstantID);
 }

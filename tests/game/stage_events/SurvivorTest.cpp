@@ -19,7 +19,8 @@ protected:
             </SpriteRenderer>
             <SurvivorAction position="3,0" type="Jump" duration="0.5"/>
             <SurvivorAction position="0,4" type="Run" speed="5" showMsg="false"/>
-        </Survivor></SurvivorManager>)")->Get<SurvivorManager>();
+        </Survivor></SurvivorManager>)")
+                      ->Get<SurvivorManager>();
         survivor = manager->Object().GetInChildren<Survivor>();
     }
 

@@ -16,7 +16,8 @@ protected:
             <State name="Die" length=".2"><Event at="end" call="AnimEvent_DestoryComplete Deactive"/></State>
         </Animation></Animations>)");
         ufo = Build(R"(<UFO with="HitBox Animator" animation="Saucer" radius="0.5" active="false">
-            <Object id="msgObject" active="false"/></UFO>)")->Get<UFO>();
+            <Object id="msgObject" active="false"/></UFO>)")
+                  ->Get<UFO>();
     }
 
     /// It hovers from the third second to the thirteenth.

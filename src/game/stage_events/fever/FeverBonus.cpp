@@ -173,9 +173,9 @@ void FeverBonus::ShowRewards() {
     rankImage->SetNativeSize();
     feverCoinReward->Init(m_RewardCoin);
     levelUI->Init(m_RewardExp, m_StartLevel, m_StartExp, {this, [this] {
-                      feverRewards->Deactivate();
-                      ShowLevelUp();
-                  }});
+                                                              feverRewards->Deactivate();
+                                                              ShowLevelUp();
+                                                          }});
 
     // Hidden rather than clear, so that the panel closes up around the line.
     const bool isTorvanax = Monster::Instance().isTorvanax();
@@ -211,11 +211,11 @@ void FeverBonus::ShowLevelUp() {
     levelUpObject->SetActive(true);
     levelPopupItem->Init(static_cast<int>(Save().level()));
     levelUpObject->SetCallback({this, [this] {
-        Events().onChangeLevelReward.Raise();
-        ShowTorvanaxWarning();
-        TutorialManager::Instance().Trigger(MetaData::k_TutorialTriggerType_LevelUp,
-                                            static_cast<double>(Save().level()));
-    }});
+                                    Events().onChangeLevelReward.Raise();
+                                    ShowTorvanaxWarning();
+                                    TutorialManager::Instance().Trigger(MetaData::k_TutorialTriggerType_LevelUp,
+                                                                        static_cast<double>(Save().level()));
+                                }});
 }
 
 void FeverBonus::ShowTorvanaxWarning() {
@@ -226,9 +226,9 @@ void FeverBonus::ShowTorvanaxWarning() {
     }
     torvanaxWarningCallback->SetActive(true);
     torvanaxWarningCallback->SetCallback({this, [this] {
-        torvanaxWarningCallback->SetActive(false);
-        FinishFeverBonus();
-    }});
+                                              torvanaxWarningCallback->SetActive(false);
+                                              FinishFeverBonus();
+                                          }});
 }
 
 void FeverBonus::FinishFeverBonus() {

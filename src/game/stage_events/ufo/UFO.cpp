@@ -123,7 +123,8 @@ void UFO::OnTouchDown(const Gesture& gesture) {
     m_Animator->SetTrigger(MetaData::k_Hash_Die);
     CancelCalls();
     msgObject->SetActive(false);
-    if (useShake && !shakeName.empty() && CameraManager::hasInstance()) CameraManager::Instance().ShakeByName(shakeName);
+    if (useShake && !shakeName.empty() && CameraManager::hasInstance())
+        CameraManager::Instance().ShakeByName(shakeName);
     m_TouchCallback();
 }
 
