@@ -7,6 +7,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/battle/flow/BossTimer.h"
 #include "game/battle/monster/Monster.h"
+#include "game/battle/spawn/MonsterSpawner.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/Stats.h"
@@ -33,6 +34,7 @@ void WeakPoint::OnStarted() {
     Events().onChangeStage.Add(this, &WeakPoint::Clear);
     Events().onMonsterDieStart.Add(this, &WeakPoint::Clear);
     TimeManager::Instance().onChangePauseMonster.Add(this, &WeakPoint::Pause);
+    MonsterSpawner::Instance().onSpawnUnload.Add(this, &WeakPoint::Clear);
     BossTimer::Instance().onTimeOver.Add(this, &WeakPoint::Clear);
 }
 
