@@ -112,12 +112,13 @@ Routine BuildingController::GradeUpCoro(bool useCash, bool reopenInfoPopup) {
     co_await Seconds(k_GradeUpSeconds);
 
     InGamePopupManager& popups = InGamePopupManager::Instance();
+    // The list comes back first, so that the back key goes to the popup on top of it.
+    if (reopenInfoPopup && !popups.infoPopup->IsActive()) popups.OpenInfoPopup();
     const Callback announce{this, &BuildingController::AnnounceNewGrade};
     popups.OpenBoostPopup(buildingID, dpsBefore.ToString(), boostID, nullptr, announce);
     CameraManager::Instance().ClearFocus();
     TimeManager::Instance().ResumeAll();
     isGradingUp = false;
-    if (reopenInfoPopup && !popups.infoPopup->IsActive()) popups.OpenInfoPopup();
 }
 
 void BuildingController::AnnounceNewGrade() const {
