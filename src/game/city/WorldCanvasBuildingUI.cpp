@@ -52,7 +52,7 @@ bool WorldCanvasBuildingUI::IsButtonOffered() const {
 void WorldCanvasBuildingUI::UpdateNextBoost() {
     if (!m_BuildingController) return;
     if (std::exchange(m_ShownLevel, m_Save->level) != m_Save->level) {
-        levelText->SetText(FormatGameText("BuildingTag_Level", m_ShownLevel));
+        levelText->SetText(FormatGameText(MetaData::k_TextID_Level, m_ShownLevel));
     }
     upgradeMark->SetActive(IsButtonOffered());
 }
