@@ -42,8 +42,18 @@ void StartScene(Playthrough& play, Arguments& arguments) {
     play.Start(scene);
 }
 
+/// Runs the current line again in a new process, on the day on which every script begins.
+void StartOver(Playthrough& play) {
+    play.Quit();
+    Clock::UseFake(Clock::TimePoint(std::chrono::nanoseconds(Carried().clock)));
+    play.carried.scene.clear();
+    --play.carried.nextLine;
+    play.Relaunch();
+}
+
 void Start(Playthrough& play, Arguments& arguments) {
     if (arguments.Accept("scene")) return StartScene(play, arguments);
+    if (play.IsStarted()) StartOver(play);
 
     const std::string save = arguments.Accept("save") ? arguments.TakeText("a file") : "";
     if (save.empty()) arguments.Require("fresh");

@@ -70,6 +70,12 @@ void InGamePopupManager::OpenGradePopup(std::string buildingID, Callback okCallb
 
 void InGamePopupManager::OpenInfoPopup() {
     infoPopup->Enqueue();
+    // The list opens below every other popup, as after a grade-up, and the back key belongs to the one in front.
+    for (BasePopup* popup : Popups()) {
+        if (popup == infoPopup.Get() || !IsUnanswered(popup)) continue;
+        popup->CancelBackKeyEvent();
+        popup->SetBackKeyEvent();
+    }
 }
 
 void InGamePopupManager::OpenMissionPopup() {
@@ -88,13 +94,13 @@ void InGamePopupManager::OpenLoginBonusPopup(Callback okCallback, Callback cance
     loginBonusPopup->Enqueue({}, std::move(okCallback), std::move(cancelCallback));
 }
 
+std::vector<BasePopup*> InGamePopupManager::Popups() const {
+    return {adPopup.Get(), adRewardPopup.Get(), absentIncomePopup.Get(), buildPopup.Get(), boostPopup.Get(), gradePopup.Get(), infoPopup.Get(), missionPopup.Get(), defeatBoostPopup.Get(), specialSupportPopup.Get(), loginBonusPopup.Get()};
+}
+
 void InGamePopupManager::CloseAll() {
-    const std::initializer_list<BasePopup*> popups = {
-        adPopup.Get(),          adRewardPopup.Get(),       absentIncomePopup.Get(), buildPopup.Get(),
-        boostPopup.Get(),       gradePopup.Get(),          infoPopup.Get(),         missionPopup.Get(),
-        defeatBoostPopup.Get(), specialSupportPopup.Get(), loginBonusPopup.Get()};
     // One that is easing out has had its answer; cancelling it too would pay, or resume the battle, a second time.
-    for (BasePopup* popup : popups) {
+    for (BasePopup* popup : Popups()) {
         if (IsUnanswered(popup)) popup->CancelEvent();
     }
 }

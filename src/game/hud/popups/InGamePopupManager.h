@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/markup/Template.h"
 #include "engine/scene/PrefabSingleton.h"
@@ -82,6 +83,7 @@ protected:
     void OnEnabled() override { Init(); }
 
 private:
+    std::vector<BasePopup*> Popups() const;
     std::array<Ref<BuildingUIUnitSelector>, 4> UnitSelectors() const;
 
     bool m_ReopenInfoPopup = false;

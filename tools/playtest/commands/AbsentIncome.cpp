@@ -1,0 +1,24 @@
+#include <cmath>
+
+#include "tools/playtest/Command.h"
+#include "tools/playtest/values/LoadedSave.h"
+
+namespace {
+
+NumberSet g_CoinBefore;
+NumberSet g_Income;
+
+const Command k_Note("note", "income", "Keeps the wallet and the absent income that is due, for income.timesPaid.",
+                     [](Playthrough&, Arguments& arguments) {
+                         arguments.Require("income");
+                         g_CoinBefore = LoadedSave().coin();
+                         g_Income = LoadedSave().currentCity()->absentIncome();
+                         if (g_Income == 0) Fail("no income is due");
+                     });
+
+/// To a tenth, so that the few seconds of battle since then do not count.
+const Value k_TimesPaid("income.timesPaid", [] {
+    return std::round(((LoadedSave().coin() - g_CoinBefore) / g_Income).ToDouble() * 10) / 10;
+});
+
+}  // namespace
