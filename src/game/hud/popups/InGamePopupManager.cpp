@@ -95,7 +95,9 @@ void InGamePopupManager::OpenLoginBonusPopup(Callback okCallback, Callback cance
 }
 
 std::vector<BasePopup*> InGamePopupManager::Popups() const {
-    return {adPopup.Get(), adRewardPopup.Get(), absentIncomePopup.Get(), buildPopup.Get(), boostPopup.Get(), gradePopup.Get(), infoPopup.Get(), missionPopup.Get(), defeatBoostPopup.Get(), specialSupportPopup.Get(), loginBonusPopup.Get()};
+    return {adPopup.Get(),          adRewardPopup.Get(),       absentIncomePopup.Get(), buildPopup.Get(),
+            boostPopup.Get(),       gradePopup.Get(),          infoPopup.Get(),         missionPopup.Get(),
+            defeatBoostPopup.Get(), specialSupportPopup.Get(), loginBonusPopup.Get()};
 }
 
 void InGamePopupManager::CloseAll() {
