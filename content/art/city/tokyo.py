@@ -19,15 +19,15 @@ PALETTE = Palette(
 
 PLOTS = {
     "Main": Plot((0, 7), road((-0.6, 6.6), (0, 6), (1, 5), (0, 4)) + [Waypoint(-0.1, -1.75, 0.2),
-                                                                      Waypoint(0, -1.25, 0.55)]),
+                                                                      Waypoint(-0.1, -1.2, 0.55)]),
     "Barracks": Plot((-1, 6), road((-1.5, 5.5), (-1, 5), (-0.2, 4.2)) + [Waypoint(-0.4, -1.85, 0.15),
                                                                          Waypoint(-1, -1.25, 0.42)]),
     "Battery": Plot((-2, 1)),
     "TankDepot": Plot((1, 6), road((1.5, 5.5), (1, 5), (0.1, 4.1)) + [Waypoint(0.35, -1.95, 0.12),
-                                                                      Waypoint(1, -1.3, 0.4)]),
+                                                                      Waypoint(1.05, -1.15, 0.3)]),
     "Airfield": Plot((-2, 3), [Waypoint(-2.55, -2.15, 0), Waypoint(-1.7, -1.7, 0), Waypoint(0.6, -0.4, 0.2),
                                Waypoint(-1.6, -0.3, 0.2), Waypoint(-3, 0.5, 0.25), Waypoint(6.6, 5.4, 0.6)]),
-    "RocketYard": Plot((2, 5), road((1.5, 4.5), (2, 4), (1, 3)) + [Waypoint(0.1, -1.75, 0.35)]),
+    "RocketYard": Plot((2, 5), road((1.5, 4.5), (2, 4), (1, 3)) + [Waypoint(0.65, -1.72, 0.18)]),
     "Helipad": Plot((2, 3), [Waypoint(2.4, -1.7, 0), Waypoint(2.1, -0.7, 0.15), Waypoint(-0.6, -0.3, 0.3),
                              Waypoint(-2.2, 0.9, 0.55)]),
     "BeamTower": Plot((2, 1)),
