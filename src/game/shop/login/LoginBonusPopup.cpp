@@ -22,8 +22,6 @@
 DEFINE_COMPONENT(LoginBonusPopup)
 
 namespace {
-constexpr float k_DegreesPerSlot = 60;
-
 int RodadIn(std::string_view rewardType, int amount) {
     return rewardType == "Rodad" ? amount : 0;
 }

@@ -20,6 +20,8 @@ enum class AdsResult;
 /// follow only show them, and leaving early loses nothing.
 class LoginBonusPopup : public PausingPopup {
 public:
+    static constexpr float k_DegreesPerSlot = 60;
+
     Ref<SceneObject> wheelPage;
     Ref<SceneObject> rewardPage;
     Ref<SceneObject> stampPage;
