@@ -26,6 +26,7 @@ const char* IdleAnimationFor(std::string_view talkerImage) {
 }  // namespace
 
 void Dialogue::OnCreated() {
+    if (backgroundImage) m_PlainBackground = backgroundImage->sprite;
     if (button) button->onClick.Add(this, &Dialogue::OnClick);
     if (skipButton) skipButton->onClick.Add(this, &Dialogue::OnClickSkip);
 }
@@ -39,7 +40,7 @@ void Dialogue::Open(const DialogueManager::Job& line, SpritePtr background, Call
     if (talkerNameText) talkerNameText->SetText(line.talkerName);
     if (backgroundImage) {
         backgroundImage->color = background ? Color() : backgroundDefaultColor;
-        backgroundImage->SetSprite(std::move(background));
+        backgroundImage->SetSprite(background ? std::move(background) : m_PlainBackground);
     }
 
     DialogueSoundManager::Instance().nextDialTextId = row->textID;
@@ -92,7 +93,7 @@ void Dialogue::ShowNextPage() {
     if (m_MsgsIndex < m_Msgs.size()) {
         DialogueSoundManager::Instance().DirectPlaySound(static_cast<int>(m_MsgsIndex));
         if (msgText) msgText->SetText(m_Msgs[m_MsgsIndex]);
-        ++m_MsgsIndex;
+        if (m_MsgsIndex++ > 0) animator->SetTrigger("Page");
     }
     m_AutoClose.Stop();
     if (m_AutoCloseSec > 0) m_AutoClose = StartRoutine(AutoCloseCoro());

@@ -54,6 +54,7 @@ private:
     Routine AutoCloseCoro();
     void OnCloseComplete();
 
+    SpritePtr m_PlainBackground;
     std::string m_DialogueID;
     std::vector<std::string> m_Msgs;
     size_t m_MsgsIndex = 0;

@@ -7,7 +7,9 @@
 #include "game/city/BuildingManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/core/TimeManager.h"
+#include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
+#include "game/shop/missions/MissionPopup.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/DialogueManager.h"
@@ -19,6 +21,7 @@ using enum TutorialCommand::Completion;
 using P = TutorialCommand::Parameter;
 using Manager = TutorialManager&;
 using Row = const TutorialData&;
+constexpr auto FlagOf = &TutorialCommand::ParseFlag;
 
 void SpawnTutorialMonster(Manager, Row) {
     MonsterSpawner::Instance().SpawnTutorial();
@@ -31,11 +34,19 @@ void SetMission(Manager, Row row) {
     for (const std::string& missionID : {row.param0, row.param1, row.param2}) city.AddMission(missionID);
 }
 
+void AssetDownload(Manager manager, Row) {
+    Save().SetForceAssetBundleDown(true);
+    Save().ignoreSave = false;
+    Save().SaveGameInfo();
+    Save().ignoreSave = true;
+    MainCanvasManager::Instance().ShowForceDownload({&manager, &TutorialManager::InvokeTutorialComplete});
+}
+
 void CancelIfShown(BasePopup& popup) {
     if (popup.IsActive()) popup.CancelEvent();
 }
 
-// TODO: add the commands that drive the card deck, the headquarters, heroes and the forced download with those screens.
+// TODO: add the commands that drive the card hand, the headquarters and the heroes' screen once those exist.
 // clang-format off
 const TutorialCommand k_Commands[] = {
     {"None", AtOnce, {}, [](Manager, Row) {}},
@@ -56,7 +67,7 @@ const TutorialCommand k_Commands[] = {
     {"GuideConstruct", Later, {P::Building},
      [](Manager manager, Row row) { manager.StartGuideConstruct(row.param0); }},
     {"UpgradeInteractable", Later, {P::Building, P::Flag},
-     [](Manager manager, Row row) { manager.UpgradeInteractable(row.param0, TutorialCommand::ParseFlag(row.param1)); }},
+     [](Manager manager, Row row) { manager.UpgradeInteractable(row.param0, FlagOf(row.param1)); }},
     {"TapCount", Later, {P::Count, P::Text},
      [](Manager manager, Row row) { manager.StartTapCount(Parse<int>(row.param0), row.param1); }},
 
@@ -64,10 +75,16 @@ const TutorialCommand k_Commands[] = {
     {"CameraMoveToSurvivor", Later, {}, [](Manager manager, Row) { manager.CameraMoveToSurvivor(); }},
     {"CameraClearFocus", Later, {}, [](Manager manager, Row) { manager.CameraClearFocus(); }},
 
+    {"OpenCardUI", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().OpenCardGroup(); }},
+    {"HQLinksInteractable", AtOnce, {P::Flag},
+     [](Manager, Row row) { MainCanvasManager::Instance().SetHQLinksInteractable(FlagOf(row.param0)); }},
+    {"UpdateHQButtonColor", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().UpdateHQButtonColor(); }},
+    {"AssetDownload", Later, {}, AssetDownload},
+
     {"SpawnTutorialMonster", Later, {}, SpawnTutorialMonster},
     {"SpawnWave", AtOnce, {}, [](Manager, Row) { MonsterSpawner::Instance().Spawn(); }},
     {"MonsterInvulnerable", AtOnce, {P::Flag},
-     [](Manager, Row row) { Monster::Instance().damageable->SetInvulnerable(TutorialCommand::ParseFlag(row.param0)); }},
+     [](Manager, Row row) { Monster::Instance().damageable->SetInvulnerable(FlagOf(row.param0)); }},
 
     {"PauseBuilding", AtOnce, {P::Building},
      [](Manager, Row row) { BuildingManager::Instance().PauseBuilding(row.param0); }},
@@ -81,6 +98,8 @@ const TutorialCommand k_Commands[] = {
     {"ConstructProgress", AtOnce, {}, [](Manager, Row) { BuildingManager::Instance().ConstructNextBuilding(); }},
     {"SetMission", AtOnce, {P::Mission, P::Mission, P::Mission}, SetMission},
     {"CloseInfoPopup", AtOnce, {}, [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().infoPopup); }},
+    {"CloseMissionPopup", AtOnce, {},
+     [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().missionPopup); }},
 };
 // clang-format on
 }  // namespace
