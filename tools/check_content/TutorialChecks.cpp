@@ -64,7 +64,8 @@ void CheckChain(const TableRow& first, Findings& findings) {
     }
     const bool mustSave = rootID != MetaData::k_TutorialID_First;
     if (step->save != mustSave) {
-        findings.Add(first.location, mustSave ? "the chain must end on a step that saves" : "the opening must not save");
+        findings.Add(first.location,
+                     mustSave ? "the chain must end on a step that saves" : "the opening must not save");
     }
 }
 
@@ -85,7 +86,8 @@ const ContentCheck k_Steps([](const Content& content, Findings& findings) {
 
 const ObjectCheck k_Targets([](const Content& content, Findings& findings, const std::string&, SceneObject& object) {
     const auto manager = object.Get<TutorialManager>();
-    if (!manager) return;
+    // Only a scene knows the buttons and executers; the template alone has none.
+    if (!manager || manager->tutorialIndicatorInfoList.empty()) return;
     std::set<std::string_view> buttons, executers;
     for (const auto& info : manager->tutorialIndicatorInfoList) {
         if (info.button) buttons.insert(EnumName(info.button->buttonID));
@@ -107,8 +109,8 @@ const ObjectCheck k_Boxes([](const Content&, Findings& findings, const std::stri
     if (!box || !box->animator || !box->animator->animation) return;
     const Animation& animation = *box->animator->animation;
     const int state = animation.FindState(MetaData::k_Hash_Disappear);
-    if (state < 0 ||
-        std::ranges::count(animation.states[state].clip.events, "AnimEvent_DisappearComplete", &ClipEvent::action) != 1) {
+    if (state < 0 || std::ranges::count(animation.states[state].clip.events, "AnimEvent_DisappearComplete",
+                                        &ClipEvent::action) != 1) {
         findings.Add(location, "a dialogue box needs a Disappear state that calls AnimEvent_DisappearComplete");
     }
 });
