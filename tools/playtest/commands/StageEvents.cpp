@@ -1,0 +1,67 @@
+// Brings about the side events and rewards that a script would otherwise wait minutes for.
+
+#include "game/battle/InGameManager.h"
+#include "game/battle/spawn/MonsterSpawner.h"
+#include "game/core/EventManager.h"
+#include "game/stage_events/fever/FeverBonus.h"
+#include "game/stage_events/fever/FeverTime.h"
+#include "game/stage_events/ufo/UFOSpawner.h"
+#include "game/state/Dungeon.h"
+#include "game/tables/GameData.h"
+#include "tools/playtest/Command.h"
+#include "tools/playtest/values/LoadedSave.h"
+
+namespace {
+
+void SendUfo(Playthrough& play, Arguments& arguments) {
+    const bool hasAd = arguments.Accept("ad");
+    if (!hasAd) arguments.Require("plain");
+    GameData& data = GameData::Instance();
+    data.constants[MetaData::k_ConstantID_UFO_StartStage] = 0;
+    data.constants[MetaData::k_ConstantID_UFO_TutorialStartStage] = 0;
+    data.ufoRewardList = {std::make_shared<const UfoRewardData>(1.0f, hasAd, 10, 2)};
+
+    // The spawner reads the table only as it sets itself up.
+    UFOSpawner& spawner = *InGameManager::Instance().ufoSpawner;
+    Events().onChangeDefeat.RemoveAllOf(&spawner);
+    spawner.Init();
+    spawner.SpawnUFO();
+    play.RunFrames();
+}
+
+void OwnCard(Playthrough&, Arguments& arguments) {
+    const std::string cardID = arguments.TakeText("a card");
+    LoadedSave().AddKaijuCard(cardID);
+    KaijuCardSave& card = *LoadedSave().GetKaijuCard(cardID);
+    card.level = arguments.TakeCount("a level");
+    card.exp = static_cast<int>(arguments.TakeNumber("its exp"));
+}
+
+void StartDungeonFight(Playthrough& play, Arguments& arguments) {
+    const auto& [dungeonID, dungeon] = *GameData::Instance().dungeons.begin();
+    Dungeon::isDungeon = true;
+    Dungeon::dungeonID = dungeonID;
+    Dungeon::cityID = dungeon->cityID;
+    Dungeon::SetCurrentLevel(arguments.TakeCount("a level"));
+    Dungeon::ResetMonsterIdx();
+    arguments.Require("fever");
+    FeverTime::Instance().feverTimeSec_Dungeon = static_cast<float>(arguments.TakeSeconds());
+    MonsterSpawner::Instance().Spawn();
+    play.RunFrames();
+}
+
+const Command k_Ufo("ufo", "plain | ad", "Sends a UFO at any stage. It pays 10, or 2 when its ad is declined.", &SendUfo);
+const Command k_Card("card", "ID LEVEL EXP", "Gives the player that card.", &OwnCard);
+const Command k_Dungeon("dungeon", "LEVEL fever TIME", "Fights a dungeon's enemies in the city that is on screen.",
+                        &StartDungeonFight);
+
+const Value k_Rank("fever.rank", [] { return FeverBonus::GetFeverRank(); });
+const Value k_DungeonFever("fever.inDungeon", [] { return FeverTime::Instance().isDungeonFeverTime(); });
+const Value k_CardLevel("card.level.", [](const std::string& id) { return LoadedSave().GetKaijuLevel(id); });
+const Value k_CardExp("card.exp.", [](const std::string& id) { return LoadedSave().GetKaijuExp(id); });
+const Value k_Costume("save.costume.", [](const std::string& id) {
+    const auto costume = LoadedSave().costumes().GetOrDefault(id);
+    return costume ? costume->level : 0;
+});
+
+}  // namespace
