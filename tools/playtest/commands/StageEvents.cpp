@@ -1,7 +1,10 @@
 // Brings about the side events and rewards that a script would otherwise wait minutes for.
 
+#include "engine/markup/Template.h"
+#include "engine/ui/Widget.h"
 #include "game/battle/InGameManager.h"
 #include "game/battle/spawn/MonsterSpawner.h"
+#include "game/collections/CardUI.h"
 #include "game/core/EventManager.h"
 #include "game/stage_events/fever/FeverBonus.h"
 #include "game/stage_events/fever/FeverTime.h"
@@ -35,6 +38,16 @@ void OwnCard(Playthrough&, Arguments& arguments) {
     KaijuCardSave& card = *LoadedSave().GetKaijuCard(cardID);
     card.level = arguments.TakeCount("a level");
     card.exp = static_cast<int>(arguments.TakeNumber("its exp"));
+    if (arguments.Accept("dealt")) card.SetCity(LoadedSave().currentCityID(), 0);
+}
+
+void ShowCard(Playthrough& play, Arguments& arguments) {
+    const std::string cardID = arguments.TakeText("a card");
+    const Ref<SceneObject> view = Instantiate(Assets::Get<Template>("CardView"), &FeverTime::Instance().Object());
+    view->SetName(cardID);
+    view->Get<CardUI>()->Init(cardID, {}, true);
+    view->Get<Widget>()->SetScreenPosition(arguments.TakePoint());
+    play.RunFrames();
 }
 
 void StartDungeonFight(Playthrough& play, Arguments& arguments) {
@@ -50,8 +63,12 @@ void StartDungeonFight(Playthrough& play, Arguments& arguments) {
     play.RunFrames();
 }
 
-const Command k_Ufo("ufo", "plain | ad", "Sends a UFO at any stage. It pays 10, or 2 when its ad is declined.", &SendUfo);
-const Command k_Card("card", "ID LEVEL EXP", "Gives the player that card.", &OwnCard);
+const Command k_Ufo("ufo", "plain | ad", "Sends a UFO at any stage. It pays 10, or 2 when its ad is declined.",
+                    &SendUfo);
+const Command k_Own("own", "CARD LEVEL EXP [dealt]",
+                    "Gives the player that card, or deals it into the city's deck too.", &OwnCard);
+const Command k_CardView("cardview", "CARD X Y", "Shows a card's face over the battle, named like the card.",
+                         &ShowCard);
 const Command k_Dungeon("dungeon", "LEVEL fever TIME", "Fights a dungeon's enemies in the city that is on screen.",
                         &StartDungeonFight);
 
