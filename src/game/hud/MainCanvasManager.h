@@ -112,6 +112,7 @@ public:
     Ref<Image> cardNewImage;
     Ref<Image> cardSelectButtonNewImage;
     // TODO: wire the level, HQ, shop, auto-click, hero, mailbox and card buttons once their screens exist.
+    // TODO: play a card's cut scene and pay out the offerwall's balance, with the hand and the shop.
 
     void InitMissionUI();
     void OnClickInfoButton();
