@@ -128,12 +128,14 @@ private:
     void OnLevelUp();
     static void AddCity(std::string_view cityID);
     void OfferDoubledIncome(const Callback& callback);
-    void CollectAbsentIncome(bool viewedAd, const Callback& callback) const;
+    void CollectAbsentIncome(bool viewedAd, const Callback& callback);
     static void TimeTravel_ResetAndEffect(int64_t shards);
 
     RoutineHandle OpeningAdsLoading;
     std::shared_ptr<BuildingSave> m_MainBuildingSave;
     NumberSet m_AbsentIncome;
+    /// From queueing the offer until it is paid.
+    bool m_IsOfferingIncome = false;
     bool m_TouchEnabled = false;
     bool m_IsStarted = false;
 };

@@ -36,6 +36,7 @@ void Boost::Start() {
     Finish();
     SetLevel(std::clamp(level() + 1, 1, MaxLevel));
     Save().currentCity()->boostReceived = true;
+    Save().SaveCities();
     Apply();
 }
 

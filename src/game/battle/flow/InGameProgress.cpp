@@ -42,11 +42,13 @@ void InGameManager::AddCity(std::string_view cityID) {
 void InGameManager::ReceiveAbsentIncome(Callback callback) {
     const auto city = Save().currentCity();
     m_AbsentIncome = city->absentIncome();
-    if (m_AbsentIncome == 0) return callback();
+    // An offer that still waits behind another popup covers this absence too.
+    if (m_AbsentIncome == 0 || m_IsOfferingIncome) return callback();
     if (city->absentTimeSpan().totalSeconds() <= GameData::Constant(MetaData::k_ConstantID_AbsentIncomeShowPopupSec)) {
         AbsentIncomeSub(m_AbsentIncome, true, callback);
         return LogAbsentIncome(false);
     }
+    m_IsOfferingIncome = true;
     TimeManager::Instance().PauseAll();
     AppOpenAdManager::Instance().ShowOpenAds();
     InGamePopupManager::Instance().OpenAbsentIncomePopup(
@@ -68,7 +70,8 @@ void InGameManager::OfferDoubledIncome(const Callback& callback) {
     adsController->Show(AdsType::ComBack, {this, showReward}, {{AdViewLog::Reward::CategoryCoin, "coin"}});
 }
 
-void InGameManager::CollectAbsentIncome(bool viewedAd, const Callback& callback) const {
+void InGameManager::CollectAbsentIncome(bool viewedAd, const Callback& callback) {
+    m_IsOfferingIncome = false;
     TimeManager::Instance().ResumeAll();
     AbsentIncomeSub(m_AbsentIncome, false, callback);
     LogAbsentIncome(viewedAd);
