@@ -42,7 +42,7 @@ void InGameManager::AddCity(std::string_view cityID) {
 void InGameManager::ReceiveAbsentIncome(Callback callback) {
     const auto city = Save().currentCity();
     m_AbsentIncome = city->absentIncome();
-    // An offer that still waits behind another popup covers this absence too.
+    // An offer that is still on its way to the screen covers this absence too.
     if (m_AbsentIncome == 0 || m_IsOfferingIncome) return callback();
     if (city->absentTimeSpan().totalSeconds() <= GameData::Constant(MetaData::k_ConstantID_AbsentIncomeShowPopupSec)) {
         AbsentIncomeSub(m_AbsentIncome, true, callback);
