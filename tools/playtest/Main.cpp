@@ -24,10 +24,17 @@ int Run(int argc, char** argv) {
     std::filesystem::path file;
     std::string commands;
     std::string resumed;
+    double botMinutes = 0;
+    std::optional<double> tappingMinutes;
     bool lists = false;
     CLI::App app("Plays the game by a script; see docs/playtest.md.", "playtest");
     app.add_option("script", file, "A .play file")->type_name("FILE");
     app.add_option("-e,--do", commands, "Commands separated by semicolons, run after the file's")->type_name("TEXT");
+    auto* bot = app.add_option("--bot", botMinutes, "Plays sensibly: a new game, or on from the script's end");
+    bot->type_name("MINUTES")->check(CLI::PositiveNumber);
+    app.add_option("--stop-tapping", tappingMinutes, "When the bot leaves the fighting to its buildings")
+        ->type_name("MINUTES")
+        ->needs(bot);
     app.add_option("--seed", options.seed, "Of every random choice")->capture_default_str();
     app.add_option("--shots", options.shotFolder, "Where pictures go, if not to build/shots")->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "As for the game")->type_name("FILE");
@@ -43,6 +50,10 @@ int Run(int argc, char** argv) {
     Script script;
     if (!file.empty()) script.AddFile(file);
     script.AddCommands(commands);
+    if (*bot) {
+        if (script.Lines().empty()) script.AddCommands("start fresh");
+        script.AddCommands(fmt::format("bot {}m tapping {}m", botMinutes, tappingMinutes.value_or(botMinutes)));
+    }
     if (script.Lines().empty()) Fail("there is nothing to play; see playtest --help");
 
     options.name = file.empty() ? "commands" : file.stem();

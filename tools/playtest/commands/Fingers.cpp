@@ -1,17 +1,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/View.h"
 #include "tools/playtest/Command.h"
+#include "tools/playtest/Finger.h"
 #include "tools/playtest/Objects.h"
 
 namespace {
 
 /// From one tap to the next: about as fast as a keen player.
 constexpr double k_TapSeconds = 0.1;
-constexpr double k_SwipeSeconds = 0.15;
-constexpr double k_DragSeconds = 0.5;
-/// Resting before it lifts, a dragging finger flings nothing.
-constexpr double k_RestSeconds = 0.2;
-constexpr float k_PinchGap = 300;
 
 Vec2 TakeTarget(Arguments& arguments) {
     if (arguments.NextIsNumber()) {
@@ -24,22 +20,6 @@ Vec2 TakeTarget(Arguments& arguments) {
     return *reach.point;
 }
 
-void PressFor(Playthrough& play, Vec2 point, double seconds) {
-    Input::Press(0, point);
-    play.RunSeconds(std::max(seconds, Playthrough::k_FrameSeconds));
-    Input::Release(0, point);
-    play.RunFrames();
-}
-
-/// Calls `move` before each frame, with the share of the time that will then have passed.
-void Glide(Playthrough& play, double seconds, const std::function<void(float)>& move) {
-    const int frames = std::max(1, static_cast<int>(std::lround(seconds / Playthrough::k_FrameSeconds)));
-    for (int frame = 1; frame <= frames; ++frame) {
-        move(static_cast<float>(frame) / static_cast<float>(frames));
-        play.RunFrames();
-    }
-}
-
 void Tap(Playthrough& play, Arguments& arguments) {
     const Arguments target = arguments;
     TakeTarget(arguments);
@@ -48,21 +28,21 @@ void Tap(Playthrough& play, Arguments& arguments) {
     for (int tap = 0; tap < times; ++tap) {
         if (tap > 0) play.RunSeconds(period - 2 * Playthrough::k_FrameSeconds);
         Arguments again = target;
-        PressFor(play, TakeTarget(again), 0);
+        Finger(play).Tap(TakeTarget(again));
     }
 }
 
 void DoubleTap(Playthrough& play, Arguments& arguments) {
     arguments.Require("tap");
     const Vec2 point = TakeTarget(arguments);
-    PressFor(play, point, 0);
-    PressFor(play, point, 0);
+    Finger(play).Tap(point);
+    Finger(play).Tap(point);
 }
 
 void Hold(Playthrough& play, Arguments& arguments) {
     const Vec2 point = TakeTarget(arguments);
     arguments.Require("for");
-    PressFor(play, point, arguments.TakeSeconds());
+    Finger(play).Hold(point, arguments.TakeSeconds());
 }
 
 Vec2 TakeDestination(Arguments& arguments, Vec2 from) {
@@ -72,32 +52,22 @@ Vec2 TakeDestination(Arguments& arguments, Vec2 from) {
     return Objects::ScreenCenter(Objects::Find(arguments.TakeWord("an object or a point")));
 }
 
-void Stroke(Playthrough& play, Arguments& arguments, double usualSeconds, double restSeconds) {
+void Swipe(Playthrough& play, Arguments& arguments) {
     const Vec2 from = TakeTarget(arguments);
     const Vec2 to = TakeDestination(arguments, from);
-    const double seconds = arguments.Accept("in") ? arguments.TakeSeconds() : usualSeconds;
-    Input::Press(0, from);
-    play.RunFrames();
-    Glide(play, seconds, [&](float share) { Input::Move(0, Lerp(from, to, share)); });
-    play.RunSeconds(restSeconds);
-    Input::Release(0, to);
-    play.RunFrames();
+    Finger(play).Swipe(from, to, arguments.Accept("in") ? arguments.TakeSeconds() : Finger::k_SwipeSeconds);
+}
+
+void Drag(Playthrough& play, Arguments& arguments) {
+    const Vec2 from = TakeTarget(arguments);
+    const Vec2 to = TakeDestination(arguments, from);
+    Finger(play).Drag(from, to, arguments.Accept("in") ? arguments.TakeSeconds() : Finger::k_DragSeconds);
 }
 
 void Pinch(Playthrough& play, Arguments& arguments) {
     const Vec2 middle = TakeTarget(arguments);
     arguments.Require("by");
-    const auto spread = static_cast<float>(arguments.TakeNumber("a distance"));
-    const auto bothFingers = [&](void (*act)(int, Vec2), float share) {
-        const Vec2 reach((k_PinchGap + spread * share) / 2, 0);
-        act(0, middle - reach);
-        act(1, middle + reach);
-    };
-    bothFingers(&Input::Press, 0);
-    play.RunFrames();
-    Glide(play, k_DragSeconds, [&](float share) { bothFingers(&Input::Move, share); });
-    bothFingers(&Input::Release, 1);
-    play.RunFrames();
+    Finger(play).Pinch(middle, static_cast<float>(arguments.TakeNumber("a distance")));
 }
 
 void Wheel(Playthrough& play, Arguments& arguments) {
@@ -118,9 +88,9 @@ const Command k_Double("double", "tap TARGET", "Taps one spot twice, as fast as 
                        &DoubleTap);
 const Command k_Hold("hold", "TARGET for TIME", "Keeps a finger down.", &Hold);
 const Command k_Swipe("swipe", "TARGET (to TARGET | by DX DY) [in TIME]", "A quick stroke that lifts while it moves.",
-                      [](Playthrough& play, Arguments& arguments) { Stroke(play, arguments, k_SwipeSeconds, 0); });
+                      &Swipe);
 const Command k_Drag("drag", "TARGET (to TARGET | by DX DY) [in TIME]", "A slow stroke that rests before it lifts.",
-                     [](Playthrough& play, Arguments& words) { Stroke(play, words, k_DragSeconds, k_RestSeconds); });
+                     &Drag);
 const Command k_Pinch("pinch", "TARGET by DISTANCE", "Moves two fingers apart, or together if negative.", &Pinch);
 const Command k_Wheel("wheel", "TARGET by NOTCHES", "Turns the mouse wheel; positive is away from the player.", &Wheel);
 const Command k_Back("back", "", "Presses the back key.", &Back);

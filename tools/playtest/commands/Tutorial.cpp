@@ -1,13 +1,13 @@
 // Follows the tutorial as a newcomer would, and looks at its state.
 
-#include "engine/input/Input.h"
 #include "engine/os/Random.h"
 #include "engine/render/View.h"
 #include "game/tutorial/Dialogue.h"
 #include "game/tutorial/DialogueSoundManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tools/playtest/Command.h"
-#include "tools/playtest/Objects.h"
+#include "tools/playtest/Finger.h"
+#include "tools/playtest/bot/Prompts.h"
 #include "tools/playtest/values/LoadedSave.h"
 
 namespace {
@@ -17,27 +17,16 @@ TutorialManager& Tutorial() {
     return TutorialManager::Instance();
 }
 
-void TapAt(Playthrough& play, Vec2 point) {
-    Input::Press(0, point);
-    play.RunFrames();
-    Input::Release(0, point);
-    play.RunFrames();
-}
-
 /// Knows nothing of the chains: it sees only the arrow on the screen.
 void Follow(Playthrough& play, Arguments&) {
-    for (const SceneObject* object : Objects::All()) {
-        if (object->Name() == "Arrow" && object->IsActiveInHierarchy() && object->Parent()->FindDescendant("Ripple")) {
-            return TapAt(play, Objects::ScreenCenter(*object->Parent()));
-        }
-    }
-    TapAt(play, View::rect().Size() * Vec2(0.5f, 0.56f));
+    Finger finger(play);
+    if (!Prompts::FollowPointer(finger)) finger.Tap(View::rect().Size() * Vec2(0.5f, 0.56f));
 }
 
 void Fumble(Playthrough& play, Arguments& arguments) {
     for (int left = arguments.TakeCount("a number of taps"); left > 0; --left) {
         Random& random = Random::Decoration();
-        TapAt(play, View::rect().Size() * Vec2(random.Value(), random.Value()));
+        Finger(play).Tap(View::rect().Size() * Vec2(random.Value(), random.Value()));
     }
 }
 

@@ -1,0 +1,131 @@
+#include "tools/playtest/bot/PaceLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/battle/flow/BossTimer.h"
+#include "game/battle/monster/Monster.h"
+#include "game/state/SaveData.h"
+#include "tools/playtest/Script.h"
+#include "tools/playtest/bot/Purchase.h"
+
+namespace {
+
+/// Every hit earns coins, so a game that pays nothing for this long is stuck.
+constexpr double k_StallSeconds = 120;
+
+std::string AsClock(std::optional<double> seconds) {
+    if (!seconds) return "never";
+    const auto whole = static_cast<int>(*seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+std::string Describe(const PaceLog::Gap& gap) {
+    return fmt::format("{:.0f} s, from {}", gap.longest, AsClock(gap.longestFrom));
+}
+
+std::string DescribeWaves(std::vector<double> seconds) {
+    if (seconds.empty()) return {};
+    std::ranges::sort(seconds);
+    return fmt::format("; waves {:.0f} s, at most {:.0f}", seconds[seconds.size() / 2], seconds.back());
+}
+
+}  // namespace
+
+void PaceLog::Gap::Update(double now, bool happens) {
+    if (now <= k_OpeningSeconds && now - last > longest) {
+        longest = now - last;
+        longestFrom = last;
+    }
+    if (happens) last = now;
+}
+
+PaceLog::Snapshot PaceLog::Snapshot::Take() {
+    const CitySave& city = *Save().currentCity();
+    Snapshot state{.stage = city.stage,
+                   .bosses = city.bossIndex,
+                   .torvanaxes = city.torvanaxIndex,
+                   .isDefeated = city.defeat,
+                   .coin = Save().coin().ToDouble(),
+                   .dps = Purchase::Firepower(0)};
+    for (const auto& [id, building] : city.buildings) {
+        if (building->level > 0) state.grades[id] = building->grade;
+    }
+    return state;
+}
+
+void PaceLog::Observe(double now) {
+    m_Now = now;
+    const Snapshot state = Snapshot::Take();
+    if (!std::isfinite(state.coin + state.dps) || state.coin < 0) Fail("{} coins, {} DPS", state.coin, state.dps);
+    if (!m_Last) m_Last = state;
+
+    if (state.coin > m_Last->coin) m_LastIncome = now;
+    if (now - m_LastIncome > k_StallSeconds) Fail("stalled: nothing was earned since {}", AsClock(m_LastIncome));
+
+    const bool hasBought = state.coin < m_Last->coin || state.dps > m_Last->dps;
+    nothingToBuy.Update(now, hasBought || Purchase::IsAnyAffordable());
+    nothingBought.Update(now, hasBought);
+    nothingNew.Update(now, false);
+    TimeWave();
+    NoteFights(state);
+    NoteBuildings(state);
+    m_Last = state;
+}
+
+void PaceLog::TimeWave() {
+    const Monster& enemy = Monster::Instance();
+    const bool isFighting = !enemy.isGiant() && enemy.IsHittable();
+    if (isFighting && !m_WaveStart) m_WaveStart = m_Now;
+    if (!isFighting && m_WaveStart) m_WaveSeconds.push_back(m_Now - *std::exchange(m_WaveStart, std::nullopt));
+}
+
+void PaceLog::NoteFights(const Snapshot& state) {
+    const Monster& enemy = Monster::Instance();
+    if (state.isDefeated && !m_Last->isDefeated) {
+        ++m_Defeats;
+        if (!firstDefeat) firstDefeat = m_Now;
+        const double left = (enemy.damageable->currentHealth() / enemy.maxHealth).ToDouble();
+        Announce(fmt::format("lost to {} with {:.0f} % left", enemy.monsterID, 100 * left));
+    }
+    if (state.bosses == m_Last->bosses && state.torvanaxes == m_Last->torvanaxes) return;
+
+    std::optional<double>& first = enemy.isTorvanax() ? torvanax : firstBoss;
+    if (!first) first = m_Now;
+    if (firstDefeat && !comeback) comeback = m_Now - *firstDefeat;
+    Announce(fmt::format("beat {} in {:.0f} s{}", enemy.monsterID, BossTimer::Instance().clearTime(),
+                         DescribeWaves(std::exchange(m_WaveSeconds, {}))));
+}
+
+void PaceLog::NoteBuildings(const Snapshot& state) {
+    for (const auto& [id, grade] : state.grades) {
+        if (!m_Last->grades.contains(id)) {
+            Announce("built " + id);
+        } else if (m_Last->grades.at(id) != grade) {
+            Announce(fmt::format("raised {} to grade {}", id, grade + 1));
+        }
+    }
+}
+
+void PaceLog::Announce(const std::string& milestone) {
+    nothingNew.Update(m_Now, true);
+    fmt::print("{:>6}  stage {:<3}  DPS {:>9}  {}\n", AsClock(m_Now), m_Last->stage,
+               NumberSet(Purchase::Firepower(0)).ToString(), milestone);
+}
+
+void PaceLog::PrintSummary() const {
+    if (!m_Last) Fail("the battle never began");
+    fmt::print("After {}: stage {}, {} defeats\n", AsClock(m_Now), m_Last->stage, m_Defeats);
+    for (const auto& [id, building] : Save().currentCity()->buildings) {
+        fmt::print("  {:<11} level {:<3} {:>3.0f} % of the DPS\n", id, building->level,
+                   100 * building->dps().ToDouble() / std::max(m_Last->dps, 1.0));
+    }
+    fmt::print("first boss beaten: {}\n", AsClock(firstBoss));
+    fmt::print("first defeat: {}\n", AsClock(firstDefeat));
+    fmt::print("overcome after: {}\n", AsClock(comeback));
+    fmt::print("Torvanax beaten: {}\n", AsClock(torvanax));
+    fmt::print("In the first {:.0f} minutes, the longest time\n", k_OpeningSeconds / 60);
+    fmt::print("  with nothing to buy: {}\n", Describe(nothingToBuy));
+    fmt::print("  without a purchase: {}\n", Describe(nothingBought));
+    fmt::print("  without a milestone: {}\n", Describe(nothingNew));
+}

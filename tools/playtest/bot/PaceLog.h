@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Watches a game from outside: prints each milestone as it is reached, and keeps the figures of its pace.
+class PaceLog {
+public:
+    /// The waits are measured over this much of the start.
+    static constexpr double k_OpeningSeconds = 20 * 60;
+
+    /// The longest stretch between two moments of some kind.
+    struct Gap {
+        double last = 0;
+        double longest = 0;
+        double longestFrom = 0;
+
+        void Update(double now, bool happens);
+    };
+
+    /// Each is in seconds of play, and absent until it has happened.
+    std::optional<double> firstBoss, firstDefeat, comeback, torvanax;
+    Gap nothingToBuy, nothingBought, nothingNew;
+
+    /// Call it several times a second, once the battle is up. Fails the script when the game has stalled.
+    void Observe(double now);
+    void PrintSummary() const;
+
+private:
+    struct Snapshot {
+        int stage = 0;
+        int bosses = 0;
+        int torvanaxes = 0;
+        bool isDefeated = false;
+        double coin = 0;
+        double dps = 0;
+        /// Of each building that stands.
+        std::map<std::string, int> grades;
+
+        static Snapshot Take();
+    };
+
+    void NoteFights(const Snapshot& state);
+    void NoteBuildings(const Snapshot& state);
+    void TimeWave();
+    void Announce(const std::string& milestone);
+
+    double m_Now = 0;
+    std::optional<Snapshot> m_Last;
+    double m_LastIncome = 0;
+    int m_Defeats = 0;
+    std::optional<double> m_WaveStart;
+    /// How long each wave since the last giant took.
+    std::vector<double> m_WaveSeconds;
+};

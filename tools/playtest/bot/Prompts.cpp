@@ -1,0 +1,54 @@
+#include "tools/playtest/bot/Prompts.h"
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/city/screens/InfoPopup.h"
+#include "game/tutorial/Dialogue.h"
+#include "game/tutorial/TutorialIndicatorGroup.h"
+#include "tools/playtest/Finger.h"
+#include "tools/playtest/Objects.h"
+
+namespace {
+
+/// In the order of preference. Where "okButton" plays an ad, the popup also has a way to decline.
+constexpr std::string_view k_Answers[] = {"buildButton",   "button",         "spinButton",
+                                          "stampOkButton", "rewardOkButton", "stampRewardOkButton",
+                                          "cancelButton",  "noButton",       "okButton"};
+
+bool Answer(Finger& finger, const SceneObject& popup) {
+    const std::vector<Ref<Button>> buttons = popup.GetAllInChildren<Button>();
+    for (const std::string_view answer : k_Answers) {
+        for (const Ref<Button>& button : buttons) {
+            if (button->Object().Name() == answer && finger.TryTap(&button->Object())) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Prompts::LeaveTitle(Finger& finger) {
+    return finger.TryTap(World::FindObject("StartButton").Get());
+}
+
+bool Prompts::ReadDialogue(Finger& finger) {
+    if (!DialogueManager::hasInstance()) return false;
+    const DialogueManager& boxes = DialogueManager::Instance();
+    return finger.TryTap(&boxes.bigLeft->button->Object()) || finger.TryTap(&boxes.bigRight->button->Object());
+}
+
+bool Prompts::FollowPointer(Finger& finger) {
+    const auto buttonGuide = World::Find<TutorialIndicatorGroup>();
+    const Ref<SceneObject> pointer = buttonGuide ? buttonGuide->indicator : World::FindObject("GuidePointer");
+    if (!pointer) return false;
+    finger.Tap(Objects::ScreenCenter(*pointer));
+    return true;
+}
+
+bool Prompts::AnswerPopup(Finger& finger) {
+    return std::ranges::any_of(World::FindAll<BasePopup>(), [&](const Ref<BasePopup>& popup) {
+        return !popup->Get<InfoPopup>() && Answer(finger, popup->Object());
+    });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class Finger;
+
+/// Answers whatever waits for the player, the way one would who reads it and watches no ad. Each makes at most one
+/// move, and says whether it did.
+struct Prompts {
+    static bool LeaveTitle(Finger& finger);
+    /// Turns the page of a box that holds up the game.
+    static bool ReadDialogue(Finger& finger);
+    /// Taps where the tutorial's arrow points.
+    static bool FollowPointer(Finger& finger);
+    /// Takes what a popup offers for coins or for nothing, and then closes it. The city's list is left alone.
+    static bool AnswerPopup(Finger& finger);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// The next step of one building: its construction, a level, a boost or a grade.
+struct Purchase {
+    std::string buildingID;
+    double cost = 0;
+    /// The DPS that each coin buys. A level counts the boost that it leads to, if that makes it a better deal.
+    double value = 0;
+
+    /// The step that a sensible player works towards; nothing when every building is complete.
+    static std::optional<Purchase> Best(double tapsPerSecond);
+    /// Whether the coins suffice for any step, however poor.
+    static bool IsAnyAffordable();
+    /// The city's DPS together with the taps'.
+    static double Firepower(double tapsPerSecond);
+
+    bool IsAffordable() const;
+};

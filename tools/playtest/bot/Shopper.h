@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+class Finger;
+class SceneObject;
+
+/// Makes a purchase with the finger: on the building itself where it can be reached, or else in the city's list.
+class Shopper {
+public:
+    explicit Shopper(Finger& finger) : m_Finger(finger) {}
+
+    /// One move towards the building's next step; false when there is none to make now.
+    bool Buy(const std::string& buildingID);
+    bool CloseList();
+
+private:
+    bool BuyInCity(const std::string& buildingID);
+    bool BuyInList(const std::string& buildingID);
+    bool ScrollTo(const SceneObject& row);
+
+    Finger& m_Finger;
+};
