@@ -55,7 +55,7 @@ def pack(name, metal, stars):
         f'<g stroke="{INK}" stroke-width="3"><rect x="42" y="58" width="50" height="70" rx="6" fill="{metal[2]}" '
         f'transform="rotate(-14 67 93)"/><rect x="64" y="54" width="54" height="76" rx="6" fill="{metal[0]}" '
         'transform="rotate(10 91 92)"/></g>'
-        f'<path d="M85 70L76 108M96 71L87 114M106 78L99 110" stroke="#ff3d7f" stroke-width="5.5"/>{row}'
+        f'<path d="M71 108L72 80L83 91L94 68L99 94L113 87L106 114Z" fill="#ff3d7f"/>{row}'
         '<path d="M28 34H70L24 110Q22 70 28 34Z" fill="#fff" opacity=".14"/>'), metal)
 
 

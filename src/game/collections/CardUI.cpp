@@ -50,7 +50,7 @@ void CardUI::Init(const std::string& cardID, Handler<std::string> onClick, bool 
         button->onClick.Add([onClick, cardID] { onClick(cardID); });
     }
 
-    ShowTexts(true);
+    ShowCardParts(true);
     Show(expSlider, showExp);
     Show(newImage, Save().ContainsKaijuCardNewMark(cardID));
     if (newImage) Show(newCodexObject, !data->monsterType.empty());
@@ -62,16 +62,13 @@ void CardUI::Init(const std::string& cardID, Handler<std::string> onClick, bool 
 void CardUI::ShowPictureOnly(const std::string& spriteID) {
     Paint(frontImage, GlobalUI::Instance().GetSprite_Card(spriteID));
     if (frontImage) frontImage->look = {};
-    ShowTexts(false);
+    ShowCardParts(false);
     Show(expSlider, false);
     Count(stars, 0);
-    // Nothing of the card that it showed before belongs on this picture.
-    for (const auto& mark : {newImage, cityObject, notFoundImage, arrow}) Show(mark, false);
-    for (const auto& marks : {evolutionMarkOff, evolutionMarkOn}) Show(marks, false);
-    for (const auto& image : {frameImage, targetImage1, targetImage2}) Show(image, false);
 }
 
-void CardUI::ShowTexts(bool show) {
+void CardUI::ShowCardParts(bool show) {
+    Show(trimObject, show);
     for (const auto& text : {costText, levelText, expText}) Show(text, show);
 }
 
@@ -84,7 +81,6 @@ void CardUI::ShowBuffTarget(const Ref<Image>& image, const std::string& target) 
 void CardUI::UpdateUI() {
     if (m_CardID.empty()) return;
     Paint(frontImage, GlobalUI::Instance().GetSprite_Card(m_CardID));
-    Show(frameImage, true);
     Write(costText, std::to_string(m_Data->cost));
     Count(stars, m_Data->grade()->star);
 

@@ -29,6 +29,8 @@ public:
     /// One for each grade, in the order of their table.
     std::vector<CardGradeMaterial> materials;
     Ref<Image> frontImage, frameImage;
+    /// Holds the frame and every mark on it: all that a picture which is no card goes without.
+    Ref<SceneObject> trimObject;
     Ref<SceneObject> newImage, newCodexObject;
     Ref<Text> costText, levelText, expText;
     Ref<Slider> expSlider;
@@ -62,7 +64,7 @@ public:
     static void ShowBuffTarget(const Ref<Image>& image, const std::string& target);
 
     COMPONENT(CardUI, Component, FIELDS(materials, enableColor, disableColor),
-              OPTIONAL(frontImage, frameImage, newImage, newCodexObject, costText, levelText, expText, expSlider,
+              OPTIONAL(frontImage, frameImage, trimObject, newImage, newCodexObject, costText, levelText, expText, expSlider,
                        cityObject, flagImage, cityCodeText, stars, targetImage1, targetImage2, notFoundImage, arrow,
                        evolutionMarkOff, evolutionMarkOn))
 
@@ -71,7 +73,7 @@ protected:
 
 private:
     void ShowPictureOnly(const std::string& spriteID);
-    void ShowTexts(bool show);
+    void ShowCardParts(bool show);
     void UpdateCity();
     void SetUsable(bool isUsable);
     const CardGradeMaterial& gradeMaterial() const;
