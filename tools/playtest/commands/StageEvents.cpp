@@ -67,6 +67,9 @@ const Command k_Ufo("ufo", "plain | ad", "Sends a UFO at any stage. It pays 10, 
                     &SendUfo);
 const Command k_Own("own", "CARD LEVEL EXP [dealt]",
                     "Gives the player that card, or deals it into the city's deck too.", &OwnCard);
+const Command k_Exp("exp", "AMOUNT", "Gives the player experience.", [](Playthrough&, Arguments& arguments) {
+    LoadedSave().IncreaseExp(arguments.TakeCount("an amount"));
+});
 const Command k_CardView("cardview", "CARD X Y", "Shows a card's face over the battle, named like the card.",
                          &ShowCard);
 const Command k_Dungeon("dungeon", "LEVEL fever TIME", "Fights a dungeon's enemies in the city that is on screen.",
