@@ -64,9 +64,9 @@ public:
     static void ShowBuffTarget(const Ref<Image>& image, const std::string& target);
 
     COMPONENT(CardUI, Component, FIELDS(materials, enableColor, disableColor),
-              OPTIONAL(frontImage, frameImage, trimObject, newImage, newCodexObject, costText, levelText, expText, expSlider,
-                       cityObject, flagImage, cityCodeText, stars, targetImage1, targetImage2, notFoundImage, arrow,
-                       evolutionMarkOff, evolutionMarkOn))
+              OPTIONAL(frontImage, frameImage, trimObject, newImage, newCodexObject, costText, levelText, expText,
+                       expSlider, cityObject, flagImage, cityCodeText, stars, targetImage1, targetImage2, notFoundImage,
+                       arrow, evolutionMarkOff, evolutionMarkOn))
 
 protected:
     void OnEnabled() override { UpdateUI(); }
