@@ -89,7 +89,7 @@ bool LastSegmentCrossesCircle(const BuildingControllerUnit& building, const Plan
     const Vec2 way = to.position - from.position;
     const float along = glm::dot(plane.targetPosition - from.position, way) / glm::dot(way, way);
     const float miss = glm::distance(Lerp(from.position, to.position, along), plane.targetPosition);
-    return miss + std::max(from.radius, to.radius) < plane.targetRadius;
+    return miss + std::max(from.radius * from.widening, to.radius * to.widening) < plane.targetRadius;
 }
 
 void CheckUnitKind(const BuildingControllerUnit& building, const std::string& unitID) {

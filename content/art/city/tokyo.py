@@ -18,10 +18,10 @@ PALETTE = Palette(
     windows=("#ffd98a", "#ffd98a", "#ffc070", "#fff0c4"))
 
 PLOTS = {
-    "Main": Plot((0, 7), road((-0.6, 6.6), (0, 6), (1, 5), (0, 4)) + [Waypoint(-0.1, -1.75, 0.2),
-                                                                      Waypoint(-0.1, -1.2, 0.55)]),
+    "Main": Plot((0, 7), road((-0.6, 6.6), (0, 6), (1, 5), (0, 4)) + [Waypoint(0, -1.8, 0.15, 2),
+                                                                      Waypoint(0, -1.13, 0.42, 3)]),
     "Barracks": Plot((-1, 6), road((-1.5, 5.5), (-1, 5), (-0.2, 4.2)) + [Waypoint(-0.4, -1.85, 0.15),
-                                                                         Waypoint(-1, -1.25, 0.42)]),
+                                                                         Waypoint(-0.95, -1.4, 0.22, 2)]),
     "Battery": Plot((-2, 1)),
     "TankDepot": Plot((1, 6), road((1.5, 5.5), (1, 5), (0.1, 4.1)) + [Waypoint(0.35, -1.95, 0.12),
                                                                       Waypoint(1.05, -1.15, 0.3)]),

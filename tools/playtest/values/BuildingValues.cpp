@@ -1,4 +1,5 @@
 #include "game/battle/buildings/BuildingController.h"
+#include "game/battle/units/Unit.h"
 #include "game/city/BuildingManager.h"
 #include "tools/playtest/values/LoadedSave.h"
 
@@ -22,6 +23,10 @@ const Value k_Grade("building.grade.", [](const std::string& id) { return Record
 const Value k_Working("building.working.", [](const std::string& id) { return Controller(id).IsActive(); });
 const Value k_Burning("building.burning.", [](const std::string& id) { return Controller(id).fireEvent(); });
 const Value k_Elapsed("building.elapsed.", [](const std::string& id) { return Controller(id).elapsedTime(); });
+const Value k_Attackers("building.attackers.", [](const std::string& id) {
+    return std::ranges::count(Controller(id).Object().GetAllInChildren<Unit>(), Unit::State::Attack,
+                              [](const Ref<Unit>& unit) { return unit->state(); });
+});
 const Value k_TapDps("save.tapDps", [] { return LoadedSave().tapDps.ToDouble(); });
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float k_DefaultPathRadius = 0.6f;
 constexpr auto k_CheckPrevUnits = "DestroyPrevUnits";
 
 Vec2 RandomSpot(const BuildingControllerUnit::PathInfo& point) {
-    return point.position + Random::Game().InsideUnitCircle() * point.radius;
+    return point.position + Random::Game().InsideUnitCircle() * point.radius * Vec2(point.widening, 1);
 }
 }  // namespace
 

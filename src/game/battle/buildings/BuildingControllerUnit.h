@@ -14,7 +14,9 @@ public:
     struct PathInfo {
         Vec2 position{0};
         float radius = 0;
-        RECORD(PathInfo, FIELDS(position, radius))
+        /// Stretches the circle sideways, so that a crowd can fan out along the shore.
+        float widening = 1;
+        RECORD(PathInfo, FIELDS(position, radius, widening))
     };
 
     /// The first point is where units appear.

@@ -90,6 +90,7 @@ class Waypoint:
     x: float
     y: float
     radius: float = 0.06
+    widening: float = 1  # stretches the circle sideways
 
 
 def road(*cells):

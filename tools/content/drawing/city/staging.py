@@ -16,8 +16,8 @@ def buildings(city):
     for building_id, plot in city.plots.items():
         order = int(plan.point(plot.cell)[1])
         lines.append(f'  <{building_id}Building id="{building_id}" position="{_pair(*plot.position)}" z="{order}">')
-        lines += [f'    <pathInfoList position="{_pair(point.x, point.y)}" radius="{point.radius}"/>'
-                  for point in plot.route]
+        lines += [f'    <pathInfoList position="{_pair(point.x, point.y)}" radius="{point.radius}" '
+                  f'widening="{point.widening}"/>' for point in plot.route]
         lines.append(f"  </{building_id}Building>")
     return "\n".join([*lines, "</CityBuildings>\n"])
 
