@@ -52,7 +52,6 @@ SystemLanguage LanguageUtils::GetSystemLanguage() {
     static constexpr std::pair<std::string_view, SystemLanguage> k_Prefixes[] = {{"zh_TW", ChineseTraditional},
                                                                                  {"zh_HK", ChineseTraditional},
                                                                                  {"zh_MO", ChineseTraditional},
-                                                                                 {"zh_", ChineseSimplified},
                                                                                  {"zh", Chinese},
                                                                                  {"en", English},
                                                                                  {"ko", Korean},

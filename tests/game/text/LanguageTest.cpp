@@ -24,7 +24,7 @@ TEST_F(LanguageTest, TakesTheStoredChoiceElseTheDevicesElseEnglish) {
         std::string stored, locale, storedAfter;
         int index;
     } cases[] = {{"", "ko_KR", "Korean", 1},       {"", "de_DE", "English", 0},
-                 {"", "zh_CN", "English", 0},      {"", "zh_TW", "ChineseTraditional", 4},
+                 {"", "zh_CN", "Chinese", 3},      {"", "zh_TW", "ChineseTraditional", 4},
                  {"french", "ko_KR", "french", 5}, {"no language", "ja_JP", "Japanese", 2}};
     for (const auto& each : cases) {
         LanguageUtils::staticSystemLanguage = SystemLanguage::Unknown;
