@@ -17,13 +17,25 @@ void TutorialButton::Init(TutorialIndicatorGroup& group, std::string_view text, 
 
     const Vec2 target =
         indicatorPositionTransform ? indicatorPositionTransform->Position() : Get<Widget>()->ScreenRect().Center();
+    const Vec2 size = Get<Widget>()->Size();
+    const bool isInLayout = !Get<Widget>()->IsAnchored();
     Object().SetParent(&group.Object(), Keep::WorldPlace);
+    if (isInLayout) LeavePlaceholder(size);
     group.PointAt(target, flipArrow, text);
     Listen(true);
 }
 
+void TutorialButton::LeavePlaceholder(Vec2 size) {
+    if (!m_Placeholder) m_Placeholder = SceneObject::Create("Placeholder", m_PrevParent.Get())->Add<Widget>();
+    m_Placeholder->SetSize(size);
+    m_Placeholder->SetMargin(Get<Widget>()->Margin());
+    m_Placeholder->Object().SetSiblingIndex(m_PrevSiblingIndex);
+    m_Placeholder->SetActive(true);
+}
+
 void TutorialButton::PutBack() {
     if (!std::exchange(m_IsMoved, false)) return;
+    if (m_Placeholder) m_Placeholder->SetActive(false);
     Object().SetParent(m_PrevParent.Get(), Keep::WorldPlace);
     Object().SetSiblingIndex(m_PrevSiblingIndex);
     Listen(false);

@@ -4,6 +4,7 @@
 #include "game/tutorial/TutorialIDs.h"
 
 class TutorialIndicatorGroup;
+class Widget;
 
 /// Marks a button or toggle, on this object or below it, as one that the tutorial can point at.
 class TutorialButton : public Component {
@@ -25,11 +26,14 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Keeps the neighbours in a row or column from closing the gap.
+    void LeavePlaceholder(Vec2 size);
     void Listen(bool listens);
     void OnUsed();
 
     Callback m_Callback;
     Ref<SceneObject> m_PrevParent;
+    Ref<Widget> m_Placeholder;
     int m_PrevSiblingIndex = 0;
     Vec2 m_PrevPosition{0};
     bool m_IsMoved = false;
