@@ -1,36 +1,87 @@
 // Follows the tutorial as a newcomer would, and looks at its state.
 
+#include "engine/input/Input.h"
 #include "engine/os/Random.h"
 #include "engine/render/View.h"
-#include "game/tutorial/Dialogue.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/DialogueSoundManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/BasePopup.h"
 #include "tools/playtest/Command.h"
-#include "tools/playtest/Finger.h"
-#include "tools/playtest/bot/Prompts.h"
+#include "tools/playtest/Objects.h"
 #include "tools/playtest/values/LoadedSave.h"
 
 namespace {
+
+constexpr Vec2 k_Bay{0.5f, 0.56f};
+constexpr int k_FramesPerTap = 8;
+constexpr double k_PatienceSeconds = 400;
 
 TutorialManager& Tutorial() {
     if (!TutorialManager::hasInstance()) throw Value::Unavailable("there is no battle");
     return TutorialManager::Instance();
 }
 
-/// Knows nothing of the chains: it sees only the arrow on the screen.
-void Follow(Playthrough& play, Arguments&) {
-    Finger finger(play);
-    if (!Prompts::FollowPointer(finger)) finger.Tap(View::rect().Size() * Vec2(0.5f, 0.56f));
+void TapAt(Playthrough& play, Vec2 point) {
+    Input::Press(0, point);
+    play.RunFrames();
+    Input::Release(0, point);
+    play.RunFrames();
+}
+
+std::optional<Vec2> PointedSpot() {
+    for (const SceneObject* object : Objects::All()) {
+        if (object->Name() == "GuidePointer" || object->Name() == "indicator") {
+            if (object->IsActiveInHierarchy()) return Objects::ScreenCenter(*object);
+        }
+    }
+    return std::nullopt;
+}
+
+/// A popup's cross, or else its first button, which is how one that has no cross is got through.
+std::optional<Vec2> WayOutOfPopup() {
+    for (const auto& popup : World::FindAll<BasePopup>()) {
+        auto buttons = popup->Object().GetAllInChildren<Button>();
+        if (popup->cancelButton) buttons = {popup->cancelButton};
+        for (const auto& button : buttons) {
+            if (const auto point = Objects::ReachOf(button->Object()).point) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Knows nothing of the chains: it sees only what is on the screen.
+Vec2 ObviousSpot() {
+    if (const auto point = PointedSpot()) return *point;
+    return WayOutOfPopup().value_or(View::rect().Size() * k_Bay);
+}
+
+void Follow(Playthrough& play, Arguments& arguments) {
+    if (!arguments.Accept("to")) return TapAt(play, ObviousSpot());
+
+    // Many steps last a single frame, so this looks after every one.
+    const std::string step = arguments.TakeText("a tutorial step");
+    for (int frame = 0; !TutorialManager::hasInstance() || Tutorial().runningTutorialID() != step; ++frame) {
+        if (frame * Playthrough::k_FrameSeconds > k_PatienceSeconds) Fail("the step {} never came", step);
+        if (frame % k_FramesPerTap == 0) {
+            const Vec2 finger = ObviousSpot();
+            Input::Press(0, finger);
+            Input::Release(0, finger);
+        }
+        play.RunFrames();
+    }
 }
 
 void Fumble(Playthrough& play, Arguments& arguments) {
     for (int left = arguments.TakeCount("a number of taps"); left > 0; --left) {
         Random& random = Random::Decoration();
-        Finger(play).Tap(View::rect().Size() * Vec2(random.Value(), random.Value()));
+        TapAt(play, View::rect().Size() * Vec2(random.Value(), random.Value()));
     }
 }
 
-const Command k_Follow("follow", "", "Taps what the tutorial's arrow points at, or else the bay.", &Follow);
+const Command k_Follow("follow", "[to STEP]", "Taps what the tutorial points at, else closes a popup, else taps the bay; once, or until that step runs.", &Follow);
 const Command k_Fumble("fumble", "COUNT", "Taps that many random spots.", &Fumble);
 const Command k_Say("say", "DIALOGUE_ID", "Queues a dialogue.", [](Playthrough& play, Arguments& arguments) {
     DialogueManager::Instance().AddDialogueWithID(arguments.TakeText("a dialogue id"));

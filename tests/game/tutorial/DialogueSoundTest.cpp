@@ -1,0 +1,75 @@
+#include "engine/audio/SoundDecoder.h"
+#include "game/core/StringUtils.h"
+#include "game/text/LanguageUtils.h"
+#include "game/tutorial/Dialogue.h"
+#include "game/tutorial/DialogueSoundManager.h"
+#include "tests/game/tutorial/TutorialTest.h"
+
+namespace {
+
+class DialogueSoundTest : public TutorialTest {
+protected:
+    DialogueSoundTest() {
+        for (const char* name : {"first", "second"}) {
+            Voice().dialogues.dic["Line"].Sources.push_back(std::make_shared<SoundClip>(name, 3.0f));
+        }
+    }
+
+    static DialogueSoundManager& Voice() { return DialogueSoundManager::Instance(); }
+};
+
+TEST_F(DialogueSoundTest, ALineThatIsFadingDoesNotCutTheNext) {
+    Voice().DirectPlaySound("Line", 0);
+    Voice().StopAllSounds();
+    RunSeconds(0.2);
+    Voice().DirectPlaySound("Line", 1);
+    RunSeconds(1);
+    EXPECT_TRUE(Voice().isSpeaking());
+    EXPECT_EQ(Voice().audioSource->volume, 1);
+    RunSeconds(2.2);
+    EXPECT_FALSE(Voice().isSpeaking());
+}
+
+TEST_F(DialogueSoundTest, ClipsAreChosenByPageOrInTurn) {
+    const int live = Voice().DirectPlaySound("Line", 1);
+    EXPECT_EQ(Voice().DirectPlaySound("Line", 1), live);
+    EXPECT_EQ(Voice().DirectPlaySound("Line", 2), -1);
+    EXPECT_EQ(Voice().DirectPlaySound("Unknown", 0), -1);
+    for (const char* name : {"first", "second", "first"}) {
+        Voice().PlaySound("Line");
+        EXPECT_EQ(Voice().audioSource->clip->name, name);
+    }
+}
+
+/// The time for which the clip is louder than its hiss and its radio chirps.
+double SecondsOfSpeech(const Asset<SoundClip>& clip) {
+    const auto decoder = SoundDecoder::Open(clip);
+    size_t loudFrames = 0;
+    SoundBlock block;
+    while (const size_t count = decoder->Read(block)) {
+        if (std::ranges::any_of(std::span(block).first(count), [](SoundFrame frame) { return frame.left > 0.1f; })) {
+            loudFrames += count;
+        }
+    }
+    return static_cast<double>(loudFrames) / k_SoundFramesPerSecond;
+}
+
+TEST_F(DialogueSoundTest, EveryLanguageSpeaksEveryLineAudiblyAndInTime) {
+    for (const SystemLanguage language : LanguageUtils::languageArray) {
+        const auto bundle = ShippedContent::OpenBundle("dialog_" + ToLower(EnumName(language)));
+        for (const auto& [id, line] : Tables().dialogues) {
+            for (size_t page = 0; page < Dialogue::SplitPages(line->msg()).size(); ++page) {
+                const std::string name = fmt::format("{}/{}/{}", line->textID, EnumName(language), page);
+                const auto clip = bundle->Find<SoundClip>(name);
+                ASSERT_TRUE(clip) << name;
+                EXPECT_GT(SecondsOfSpeech(clip), 0.5) << name;
+                // The defeat screen shows its lines without a voice.
+                if (line->autoCloseSec > 0 && !id.starts_with("Dialogue_Defeat_")) {
+                    EXPECT_LT(clip->length, line->autoCloseSec) << name;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#!/bin/bash
+# At every step of every chain the player quits, or presses back and fumbles, and still gets a playable game.
+playtest="$1/playtest"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+enter='include tests/play/enter.steps; until battle.started'
+faults=0
+
+# Sets `start` (a game in which the chain is still to come), `cause` (what brings it on) and `after` (what must then work).
+stage_chain() {
+    local outmatched="start save tests/saves/tokyo_outmatched.json; $enter; forget $1"
+    local advance='remember save.stage as before; repeat follow until save.stage > before within 90'
+    local revenge='repeat follow until tappable revengeButton; tap revengeButton; until not save.defeated; until enemy.hittable within 20'
+    cause='wait 0' after="$advance"
+    case $1 in
+        Tutorial_Survivor_*) start=$outmatched after='wait 0' ;;
+        Tutorial_Defeat_*) start="$outmatched; enemy hp 1e30; enemy boss Brinemaw" after=$revenge ;;
+        Tutorial_FirstMeet_Torvanax) start=$outmatched cause='call InGameManager.TorvanaxChallenge' after='wait 0' ;;
+        Tutorial_FirstMeet_*) start=$outmatched cause="enemy boss ${1##*_}" after='wait 0' ;;
+        Tutorial_TorvanaxReady_*)
+            start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1"
+            cause='repeat follow until enemy.hittable within 20; enemy hit 1' after='wait 0' ;;
+        *) start="start fresh; $enter" ;;
+    esac
+}
+
+check() {
+    local chain=$1 step=$2 mishap=$3 output
+    stage_chain "$chain"
+    local recover="repeat follow until tutorial.finished contains Tutorial_FirstUpgrade_01 within 60
+        repeat follow until not tutorial.running within 30; expect not save.blocked; $after
+        repeat follow until pauses.units == 0 within 30; repeat follow until pauses.monsters == 0 within 30
+        repeat follow until camera.focuses == 0 within 30; repeat follow until tappable infoButton within 30"
+    if ! output=$("$playtest" --shots "$scratch" -e "$start; $cause; follow to $step; $mishap; ${recover//$'\n'/;}" 2>&1); then
+        printf 'At %s, after "%s":\n%s\n' "$step" "$mishap" "$output"
+        faults=1
+    fi
+}
+
+while IFS='|' read -r step trigger; do
+    [[ -n $trigger ]] && chain=$step
+    [[ $step == ${2:-*} ]] || continue
+    check "$chain" "$step" "restart; $enter"
+    check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
+done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
+                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings}.tsv)
+exit $faults
