@@ -18,6 +18,7 @@ DEFINE_COMPONENT(TutorialManager)
 namespace {
 constexpr double k_CoinPollSeconds = 0.1;
 constexpr double k_IdleCompletionSeconds = 1;
+constexpr std::string_view k_IdleCompletion = "IdleCompletion";
 
 RowPtr<TutorialData> Step(std::string_view id) {
     return GameData::Instance().tutorials.at(id);
@@ -73,7 +74,11 @@ void TutorialManager::Enque(const TutorialData& row) {
     for (std::string id = row.tutorialID; !id.empty(); id = Step(id)->nextTutorialID) {
         m_NextTutorialIDQueue.push_back(id);
     }
-    if (!m_IsTutorialRunning) StartNextTutorial();
+    if (m_IsTutorialRunning) return;
+    // A completion that was reported while nothing ran must not cut this chain's first step short.
+    CancelCalls(k_IdleCompletion);
+    SetActiveAllUIRaycaster(true);
+    StartNextTutorial();
 }
 
 void TutorialManager::StartNextTutorial() {
@@ -105,12 +110,9 @@ void TutorialManager::InvokeTutorialComplete() {
     SetActiveAllUIRaycaster(false);
     if (m_IsTutorialRunning) {
         CallAfter(Step(m_RunningTutorialID)->afterDelay, {this, &TutorialManager::OnTutorialComplete});
-        return;
+    } else {
+        CallAfter(k_IdleCompletionSeconds, {this, &TutorialManager::OnTutorialComplete}, k_IdleCompletion);
     }
-    // No step was running, so this must not cut short a chain that begins in the meantime.
-    CallAfter(k_IdleCompletionSeconds, [this] {
-        if (!m_IsTutorialRunning) SetActiveAllUIRaycaster(true);
-    });
 }
 
 void TutorialManager::OnTutorialComplete() {

@@ -1,8 +1,7 @@
-#include "game/tutorial/Dialogue.h"
-
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/core/TimeManager.h"
+#include "game/tutorial/Dialogue.h"
 #include "tests/game/tutorial/TutorialTest.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ShippedContent.h"
 #include "engine/markup/Template.h"
+#include "game/core/TimeManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/support/RulesTest.h"
 
@@ -13,6 +14,7 @@ protected:
         const auto timeTravel = Tables().tutorials.at(MetaData::k_TutorialID_TimeTravel);
         Tables().tutorials = {{timeTravel->tutorialID, timeTravel}};
         screens = Instantiate(Assets::Get<Template>("Tutorial"));
+        SceneObject::Create("Pauses")->Add<TimeManager>();
         RunFrames();
     }
 

@@ -39,12 +39,16 @@ bool Prompts::ReadDialogue(Finger& finger) {
     return finger.TryTap(&boxes.bigLeft->button->Object()) || finger.TryTap(&boxes.bigRight->button->Object());
 }
 
-bool Prompts::FollowPointer(Finger& finger) {
+std::optional<Vec2> Prompts::PointedSpot() {
     const auto buttonGuide = World::Find<TutorialIndicatorGroup>();
     const Ref<SceneObject> pointer = buttonGuide ? buttonGuide->indicator : World::FindObject("GuidePointer");
-    if (!pointer) return false;
-    finger.Tap(Objects::ScreenCenter(*pointer));
-    return true;
+    return pointer ? std::optional(Objects::ScreenCenter(*pointer)) : std::nullopt;
+}
+
+bool Prompts::FollowPointer(Finger& finger) {
+    const std::optional<Vec2> spot = PointedSpot();
+    if (spot) finger.Tap(*spot);
+    return spot.has_value();
 }
 
 bool Prompts::AnswerPopup(Finger& finger) {

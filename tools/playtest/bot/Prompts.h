@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
+
 class Finger;
 
 /// Answers whatever waits for the player, the way one would who reads it and watches no ad. Each makes at most one
@@ -8,7 +12,8 @@ struct Prompts {
     static bool LeaveTitle(Finger& finger);
     /// Turns the page of a box that holds up the game.
     static bool ReadDialogue(Finger& finger);
-    /// Taps where the tutorial's arrow points.
+    /// Where the tutorial's arrow points, if one is on show.
+    static std::optional<Vec2> PointedSpot();
     static bool FollowPointer(Finger& finger);
     /// Takes what a popup offers for coins or for nothing, and then closes it. The city's list is left alone.
     static bool AnswerPopup(Finger& finger);

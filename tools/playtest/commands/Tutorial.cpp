@@ -10,7 +10,9 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BasePopup.h"
 #include "tools/playtest/Command.h"
+#include "tools/playtest/Finger.h"
 #include "tools/playtest/Objects.h"
+#include "tools/playtest/bot/Prompts.h"
 #include "tools/playtest/values/LoadedSave.h"
 
 namespace {
@@ -22,22 +24,6 @@ constexpr double k_PatienceSeconds = 400;
 TutorialManager& Tutorial() {
     if (!TutorialManager::hasInstance()) throw Value::Unavailable("there is no battle");
     return TutorialManager::Instance();
-}
-
-void TapAt(Playthrough& play, Vec2 point) {
-    Input::Press(0, point);
-    play.RunFrames();
-    Input::Release(0, point);
-    play.RunFrames();
-}
-
-std::optional<Vec2> PointedSpot() {
-    for (const SceneObject* object : Objects::All()) {
-        if (object->Name() == "GuidePointer" || object->Name() == "indicator") {
-            if (object->IsActiveInHierarchy()) return Objects::ScreenCenter(*object);
-        }
-    }
-    return std::nullopt;
 }
 
 /// A popup's cross, or else its first button, which is how one that has no cross is got through.
@@ -54,12 +40,12 @@ std::optional<Vec2> WayOutOfPopup() {
 
 /// Knows nothing of the chains: it sees only what is on the screen.
 Vec2 ObviousSpot() {
-    if (const auto point = PointedSpot()) return *point;
+    if (const auto point = Prompts::PointedSpot()) return *point;
     return WayOutOfPopup().value_or(View::rect().Size() * k_Bay);
 }
 
 void Follow(Playthrough& play, Arguments& arguments) {
-    if (!arguments.Accept("to")) return TapAt(play, ObviousSpot());
+    if (!arguments.Accept("to")) return Finger(play).Tap(ObviousSpot());
 
     // Many steps last a single frame, so this looks after every one.
     const std::string step = arguments.TakeText("a tutorial step");
@@ -77,11 +63,14 @@ void Follow(Playthrough& play, Arguments& arguments) {
 void Fumble(Playthrough& play, Arguments& arguments) {
     for (int left = arguments.TakeCount("a number of taps"); left > 0; --left) {
         Random& random = Random::Decoration();
-        TapAt(play, View::rect().Size() * Vec2(random.Value(), random.Value()));
+        Finger(play).Tap(View::rect().Size() * Vec2(random.Value(), random.Value()));
     }
 }
 
-const Command k_Follow("follow", "[to STEP]", "Taps what the tutorial points at, else closes a popup, else taps the bay; once, or until that step runs.", &Follow);
+const Command k_Follow(
+    "follow", "[to STEP]",
+    "Taps what the tutorial points at, else closes a popup, else taps the bay; once, or until that step runs.",
+    &Follow);
 const Command k_Fumble("fumble", "COUNT", "Taps that many random spots.", &Fumble);
 const Command k_Say("say", "DIALOGUE_ID", "Queues a dialogue.", [](Playthrough& play, Arguments& arguments) {
     DialogueManager::Instance().AddDialogueWithID(arguments.TakeText("a dialogue id"));
