@@ -61,6 +61,11 @@ const ContentCheck k_Emblems([](const Content& content, Findings& findings) {
         }
     };
     for (const TableRow& row : content.Rows("Buildings")) require(row, fmt::format("BuffTarget_{}", row["buffTarget"]));
+    for (const TableRow& row : content.Rows("KaijuCards")) {
+        for (const char* column : {"applyTarget", "applyTarget2"}) {
+            if (!row[column].empty()) require(row, fmt::format("BuffTarget_{}", row[column]));
+        }
+    }
     for (const TableRow& row : content.Rows("Cities")) require(row, std::string(row["countryCode"]));
 });
 
