@@ -31,8 +31,6 @@ constexpr double k_BeatSeconds = 0.25;
 /// What a person takes to see what came up, and to read a page.
 constexpr double k_GlanceSeconds = 1;
 constexpr double k_ReadingSeconds = 2;
-/// It challenges the title monster after this long, ready or not.
-constexpr double k_PatienceSeconds = 240;
 /// Over the enemy, as a share of the screen from its bottom-left corner.
 constexpr Vec2 k_Battlefield{0.5f, 0.67f};
 constexpr Vec2 k_HalfASwipe{220, 90};
@@ -119,15 +117,11 @@ bool Bot::TakeRevenge() {
 
 bool Bot::ChallengeTorvanax() {
     const CitySave& city = *Save().currentCity();
-    if (!city.isTorvanaxReady) {
-        m_TorvanaxWaitsSince.reset();
-        return false;
-    }
-    if (!m_TorvanaxWaitsSince) m_TorvanaxWaitsSince = Now();
+    if (!city.isTorvanaxReady) return false;
 
     const double health = (city.monsterHP * city.data().monsterHPMultiply).ToDouble() * city.torvanaxHpMultiplier();
     const double timeLimit = GameData::Constant(MetaData::k_ConstantID_TimeLimit_Torvanax);
     const bool isReady = Purchase::Firepower(TapsPerSecond()) * timeLimit >= health;
-    return (isReady || Now() - *m_TorvanaxWaitsSince > k_PatienceSeconds) &&
+    return isReady &&
            m_Finger.TryTap(&MainCanvasManager::Instance().torvanaxChallengeButton->Object());
 }

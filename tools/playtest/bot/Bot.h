@@ -34,5 +34,4 @@ private:
     Finger m_Finger{m_Play};
     Shopper m_Shopper{m_Finger};
     PaceLog m_Pace;
-    std::optional<double> m_TorvanaxWaitsSince;
 };

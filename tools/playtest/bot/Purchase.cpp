@@ -16,28 +16,28 @@ double WeightOf(const BuildingSave& building, double tapsPerSecond) {
     return building.buildingID == MetaData::k_BuildingID_Main ? 1 + tapsPerSecond * building.speed : 1;
 }
 
-/// The DPS for each coin of all the levels up to the next boost, and of that boost.
-double ValueUpToBoost(const BuildingSave& building) {
-    const BuildingBoostData* boost = building.nextBoost();
-    if (!boost) return 0;
-    const int levels = boost->level - building.level;
-    NumberSet cost = BuildingOffer::NextBoostCost(building);
-    if (levels > 0) cost += Save().CalculateUpgradeCost(building.buildingID, levels);
-    return ((building.CalculateDps(boost->level) * boost->boostValue - building.dps()) / cost).ToDouble();
+Purchase NextLevel(const BuildingSave& building, double weight) {
+    const double cost = building.cost.ToDouble();
+    return {building.buildingID, cost, cost, weight * BuildingOffer::DpsGain(building, 1).ToDouble()};
+}
+
+Purchase TowardsBoost(const BuildingSave& building, double weight) {
+    const BuildingBoostData& boost = *building.nextBoost();
+    const double boostCost = BuildingOffer::NextBoostCost(building).ToDouble();
+    const int levels = std::max(boost.level - building.level, 0);
+    const NumberSet dpsAfter = building.CalculateDps(building.level + levels) * boost.boostValue;
+    return {building.buildingID, levels > 0 ? building.cost.ToDouble() : boostCost,
+            Save().CalculateUpgradeCost(building.buildingID, levels).ToDouble() + boostCost,
+            weight * (dpsAfter - building.dps()).ToDouble()};
 }
 
 std::vector<Purchase> OnOffer(double tapsPerSecond) {
+    const int levelMax = GameData::ConstantInt(MetaData::k_ConstantID_BuildingLevelMax);
     std::vector<Purchase> offers;
     for (const auto& [id, building] : Save().currentCity()->buildings) {
         const double weight = WeightOf(*building, tapsPerSecond);
-        if (building->isBoostReady()) {
-            const double cost = BuildingOffer::NextBoostCost(*building).ToDouble();
-            offers.push_back({id, cost, weight * ValueUpToBoost(*building)});
-        } else if (building->level < GameData::ConstantInt(MetaData::k_ConstantID_BuildingLevelMax)) {
-            const double cost = building->cost.ToDouble();
-            const double ofLevel = BuildingOffer::DpsGain(*building, 1).ToDouble() / std::max(cost, 1.0);
-            offers.push_back({id, cost, weight * std::max(ofLevel, ValueUpToBoost(*building))});
-        }
+        if (building->nextBoost()) offers.push_back(TowardsBoost(*building, weight));
+        if (!building->isBoostReady() && building->level < levelMax) offers.push_back(NextLevel(*building, weight));
     }
     return offers;
 }
@@ -52,8 +52,8 @@ std::optional<Purchase> Purchase::Best(double tapsPerSecond) {
                                   GameData::Constant(MetaData::k_ConstantID_CoinEarnRateKill);
     const double income = std::max(Firepower(tapsPerSecond) * coinsPerDamage, 1.0);
     const auto secondsToPayOff = [&](const Purchase& offer) {
-        const double saving = std::max(offer.cost - Save().coin().ToDouble(), 0.0) / income;
-        return saving + 1 / (offer.value * coinsPerDamage);
+        const double saving = std::max(offer.planCost - Save().coin().ToDouble(), 0.0) / income;
+        return saving + offer.planCost / (offer.planDps * coinsPerDamage);
     };
     const Purchase& best = *std::ranges::min_element(offers, {}, secondsToPayOff);
     const Purchase& cheapest = *std::ranges::min_element(offers, {}, &Purchase::cost);

@@ -7,8 +7,9 @@
 struct Purchase {
     std::string buildingID;
     double cost = 0;
-    /// The DPS that each coin buys. A level counts the boost that it leads to, if that makes it a better deal.
-    double value = 0;
+    /// Of the plan that this step belongs to: the step alone, or every level up to the next boost and that boost.
+    double planCost = 0;
+    double planDps = 0;
 
     /// The step that a sensible player works towards; nothing when every building is complete.
     static std::optional<Purchase> Best(double tapsPerSecond);
