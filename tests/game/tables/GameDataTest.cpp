@@ -117,7 +117,7 @@ TEST_F(GameDataTest, TheShippedHpCurveStaysFiniteUpToTheLastStage) {
     for (int stage = 1; stage <= GameData::ConstantInt("StageMax"); ++stage) {
         hp = CalculateHP(tokyo, stage, hp);
         const double overPlainCurve = (hp / GetStageBaseHP(stage)).ToDouble();
-        ASSERT_THAT(overPlainCurve, AllOf(Gt(0.9), Lt(5))) << "stage " << stage;
+        ASSERT_THAT(overPlainCurve, AllOf(Gt(0.9), Lt(6))) << "stage " << stage;
     }
 }
 

@@ -122,6 +122,5 @@ bool Bot::ChallengeTorvanax() {
     const double health = (city.monsterHP * city.data().monsterHPMultiply).ToDouble() * city.torvanaxHpMultiplier();
     const double timeLimit = GameData::Constant(MetaData::k_ConstantID_TimeLimit_Torvanax);
     const bool isReady = Purchase::Firepower(TapsPerSecond()) * timeLimit >= health;
-    return isReady &&
-           m_Finger.TryTap(&MainCanvasManager::Instance().torvanaxChallengeButton->Object());
+    return isReady && m_Finger.TryTap(&MainCanvasManager::Instance().torvanaxChallengeButton->Object());
 }
