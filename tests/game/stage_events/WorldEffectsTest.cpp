@@ -11,10 +11,12 @@ namespace {
 class WorldEffectsTest : public RulesTest {
 protected:
     WorldEffectsTest() {
-        Assets::Mount(ShippedContent::OpenBuiltIn());
+        Assets::Mount(m_BuiltIn);
         effects = Instantiate<EffectManager>(Assets::Get<Template>("WorldEffects"));
     }
+    ~WorldEffectsTest() override { Assets::Unmount(m_BuiltIn); }
 
+    std::shared_ptr<AssetPack> m_BuiltIn = ShippedContent::OpenBuiltIn();
     Ref<EffectManager> effects;
 };
 }  // namespace
