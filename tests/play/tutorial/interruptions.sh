@@ -10,7 +10,9 @@ faults=0
 stage_chain() {
     local outmatched="start save tests/saves/tokyo_outmatched.json; $enter; forget $1"
     local advance='remember save.stage as before; repeat follow until save.stage > before within 90'
-    local revenge='repeat follow until tappable revengeButton; tap revengeButton; until not save.defeated; until enemy.hittable within 20'
+    # A fumble may already have pressed the revenge button.
+    local revenge='repeat follow until tappable revengeButton or not save.defeated
+        if save.defeated then tap revengeButton; until not save.defeated; until enemy.hittable within 20'
     cause='wait 0' after="$advance"
     case $1 in
         Tutorial_Survivor_*) start=$outmatched after='wait 0' ;;
