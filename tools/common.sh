@@ -40,15 +40,16 @@ configure() {
     said=$(cmake -S "$ROOT" --preset "$1" 2>&1) || fail "$said"
 }
 
-# build PRESET [TARGET...]: brings the content and the programs up to date.
+# build PRESET [TARGET...]: brings the content and the programs up to date. NINJA_JOBS limits how many compile at once.
 build() {
-    local preset=$1
+    local preset=$1 jobs=()
     shift
+    [[ -n ${NINJA_JOBS:-} ]] && jobs=(-j "$NINJA_JOBS")
     "$ROOT/tools/build-content"
     configure "$preset"
     if [[ -t 2 ]]; then
-        ninja -C "$ROOT/build/$preset" "$@" >&2
+        ninja "${jobs[@]}" -C "$ROOT/build/$preset" "$@" >&2
     else
-        ninja --quiet -C "$ROOT/build/$preset" "$@" >&2
+        ninja --quiet "${jobs[@]}" -C "$ROOT/build/$preset" "$@" >&2
     fi
 }
