@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/Log.h"
 #include "engine/markup/Markup.h"
 #include "engine/markup/Template.h"
 #include "engine/scene/World.h"
@@ -49,6 +50,7 @@ void Scenes::AddNow(const std::string& name) {
     g_Loaded.push_back(name);
     for (SceneObject* root : roots) root->m_SceneName = name;
     SceneObject::Release(roots);
+    Log::Debug("Scene loaded: " + name);
     OnLoaded().Raise(name);
 }
 

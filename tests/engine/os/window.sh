@@ -6,33 +6,13 @@ scratch=$(mktemp -d)
 started=()
 trap 'kill "${started[@]}" 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 
-fail() {
-    echo "$1"
-    cat "$scratch/log"
-    exit 1
-}
-
-# eventually COMPLAINT COMMAND...
-eventually() {
-    for _ in $(seq 600); do
-        "${@:2}" >/dev/null 2>&1 && return
-        sleep 0.1
-    done
-    fail "$1"
-}
+source "$(dirname "$0")/../../support/display.bash"
 
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$game" --data-dir "$scratch/data" 2>"$scratch/log" &&
     fail "The game ran without a display."
 grep -q 'no display' "$scratch/log" && [[ $(wc -l <"$scratch/log") == 1 ]] || fail "Wanted one line about the display."
 
-Xvfb -displayfd 3 -fbdir "$scratch" -screen 0 800x900x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-started+=($!)
-eventually "The display did not start." test -s "$scratch/display"
-DISPLAY=":$(<"$scratch/display")"
-export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-openbox >/dev/null 2>&1 &
-started+=($!)
-eventually "The window manager did not start." xdotool get_num_desktops
+start_display 800 900
 
 "$game" --data-dir "$scratch/data" --scene Pointing 2>"$scratch/log" &
 player=$!

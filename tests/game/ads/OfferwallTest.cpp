@@ -88,9 +88,8 @@ TEST_F(OfferwallTest, ABalanceWaitsForTheSaveAndThenArrivesAsOneMail) {
     RunFrames(10);
     EXPECT_EQ(Store().GetString("Core"), core);
 
+    // Nobody else asks again: the manager does once the save is there.
     Save().LoadPrevOrSaveFirst();
-    RunFrames();
-    wall.onCurrencyEarned();
     RunFrames(10);
     Restart();
     ASSERT_EQ(Save().GetMailBox().size(), 2);

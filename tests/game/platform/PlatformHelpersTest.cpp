@@ -2,6 +2,7 @@
 
 #include "game/platform/MainThreadActions.h"
 #include "game/platform/TimeUtils.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/OutsideTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -39,13 +40,27 @@ TEST_F(PlatformHelpersTest, QueuedActionsRunInOrderSurviveAnErrorAndGoWithTheirS
     EXPECT_EQ(ran, "abc");
 }
 
-TEST_F(PlatformHelpersTest, ThePlayerIsToldOfADamagedSave) {
+TEST_F(PlatformHelpersTest, ThePlayerIsToldOfADamagedSaveAndOfOneThatCannotBeWritten) {
     const TemporaryFolder folder;
     Files::Replace(folder.path / PreferenceStore::k_FileName, std::string(5000, 'x'));
     services.preferences = std::make_unique<PreferenceStore>(folder.path);
     PlatformManager::Instance().Init();
     RunSeconds(0.5);
     EXPECT_THAT(TextOf(Notice()), testing::HasSubstr("damaged"));
+    Notice().OkEvent();
+    RunSeconds(0.5);
+
+    {
+        const FullDisk disk(0);
+        services.preferences->SetString("stage", "7");
+        RunSeconds(0.5);
+        EXPECT_THAT(TextOf(Notice()), testing::HasSubstr("disk full"));
+    }
+    // Once there is room again, the write is made after all.
+    RunSeconds(1.5);
+    const TemporaryFolder copy;
+    std::filesystem::copy(folder.path, copy.path);
+    EXPECT_EQ(PreferenceStore(copy.path).GetString("stage"), "7");
 }
 
 }  // namespace

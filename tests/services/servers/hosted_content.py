@@ -37,6 +37,17 @@ def changed(bundle):
     return copy.getvalue()
 
 
+def with_cell(bundle, sheet, old, new):
+    """The same bundle, with one cell of one sheet written anew."""
+    source = zipfile.ZipFile(BytesIO(bundle))
+    copy = BytesIO()
+    with zipfile.ZipFile(copy, "w", zipfile.ZIP_DEFLATED) as archive:
+        for item in source.infolist():
+            data = source.read(item)
+            archive.writestr(item, data.replace(old, new, 1) if item.filename == f"texts/{sheet}.txt" else data)
+    return copy.getvalue()
+
+
 class Host(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         name = self.path.removeprefix(BASE)
@@ -123,6 +134,12 @@ class HostedContentTest(unittest.TestCase):
                              [file.name for file in (self.folder / "data/bundles/gamedata").glob("*")])
         self.server.spoilers.clear()
         self.play(ENTER)
+
+    def test_tables_that_cannot_be_read_lead_back_to_the_title_with_their_own_notice(self):
+        self.server.bundles["gamedata"] = with_cell(self.server.bundles["gamedata"], "Constants",
+                                                    b"Sequence_StagePerBoss\t10", b"Sequence_StagePerBoss\tten")
+        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 3000; expect hidden commonLoadingUI; "
+                  'expect text commonNoticePopup/descText contains "data could"; ' + BACK_TO_TITLE)
 
     def test_a_spoilt_bundle_stops_a_foreground_download_and_is_retried_in_the_background(self):
         self.server.spoilers["extra"] = lambda data: data[:-1] + b"!"

@@ -3,6 +3,7 @@
 namespace {
 
 const Value k_Loaded("save.loaded", [] { return SaveData::hasInstance() && SaveData::Instance().isLoaded(); });
+const Value k_Uid("save.uid", [] { return LoadedSave().uid(); });
 const Value k_City("save.city", [] { return LoadedSave().currentCityID(); });
 const Value k_Stage("save.stage", [] { return LoadedSave().stage(); });
 const Value k_Defeated("save.defeated", [] { return LoadedSave().IsCurrentCityDefeated(); });

@@ -1,0 +1,30 @@
+# shellcheck shell=bash
+# What the tests of the real window share. Before sourcing it, set $scratch to an empty folder, whose file "log" a
+# failure shows, and started=() for the processes that the test's exit trap ends.
+
+fail() {
+    echo "$1"
+    cat "$scratch/log"
+    exit 1
+}
+
+# eventually COMPLAINT COMMAND...: waits up to a minute for the command to succeed.
+eventually() {
+    for _ in $(seq 600); do
+        "${@:2}" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "$1"
+}
+
+# start_display WIDTH HEIGHT: a display of the test's own, with a window manager. Its picture is $scratch/Xvfb_screen0.
+start_display() {
+    Xvfb -displayfd 3 -fbdir "$scratch" -screen 0 "$1x$2x24" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+    started+=($!)
+    eventually "The display did not start." test -s "$scratch/display"
+    DISPLAY=":$(<"$scratch/display")"
+    export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+    openbox >/dev/null 2>&1 &
+    started+=($!)
+    eventually "The window manager did not start." xdotool get_num_desktops
+}
