@@ -109,6 +109,7 @@ class ContentBuildTest(unittest.TestCase):
             "art/Sizeless.svg": ("\n<svg/>", 2),
             "art/fails.py": ("def draw():\n    yield 1 / 0", 2),
             "art/twice/Good.svg": (square("blue"), 1),
+            "music/Hollow.abc": ("X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\nC E G c |\n", 1),
             "music/Short.abc": ("X:1\nM:4/4\nL:1/4\nQ:1/4=90\nK:C\nC D E F |\nC D E |\nC D E F |\n", 7),
             "sound/typo.toml": ('\n[Beep]\nlayers = [{ wave = "sine", lenght = 1 }]', 2),
             "ui/Nameless.xml": ("<Templates>\n<Object/>\n</Templates>", 2),

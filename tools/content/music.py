@@ -14,6 +14,9 @@ from model import ContentError, sound_asset
 RING_OUT_SECONDS = 3
 LOUDNESS_DB = -19
 VORBIS_QUALITY = 4
+# A phone's single speaker plays the sum of the channels. Some instruments of the sound font are out of phase between
+# them, and vanish from that sum.
+MOST_DECIBELS_LOST_IN_ONE_SPEAKER = 3
 
 
 def build(source, context):
@@ -30,6 +33,7 @@ def _render(source, cache):
     seconds = _loop_seconds(source, midi)
     played = fluid.play(midi, round((seconds + RING_OUT_SECONDS) * signals.RATE), signals.RATE)
     loop = signals.folded(played, round(seconds * signals.RATE))
+    _refuse_hollow_sum(source, loop)
     loop = signals.under_ceiling(loop * signals.gain_of(LOUDNESS_DB) / np.sqrt(np.mean(loop**2)))
     return cache.put_blob(signals.to_ogg(loop, VORBIS_QUALITY, source.path)), len(loop) / signals.RATE
 
@@ -42,6 +46,15 @@ def _to_midi(source):
         if not midi.exists():
             raise ContentError(source.path, 1, "the file holds no tune (one starts with X:1)")
         return midi.read_bytes()
+
+
+def _refuse_hollow_sum(source, loop):
+    import numpy as np
+
+    lost = -10 * np.log10(np.mean(loop.mean(axis=1) ** 2) / np.mean(loop**2))
+    if lost > MOST_DECIBELS_LOST_IN_ONE_SPEAKER:
+        raise ContentError(source.path, 1, f"the track is {lost:.0f} dB quieter through one speaker than through two: "
+                                           "an instrument plays out of phase (such as the sound font's strings 48 and 50)")
 
 
 def _refuse_complaints(source, report):

@@ -18,6 +18,10 @@ LANGUAGES = {"English": ("en-us", 170), "Korean": ("ko", 175), "Japanese": ("ja"
 OPERATOR_TIMBRE = "f3"
 DIALOGUE_TEXT_COLUMN = 3
 PAGE_BREAK = "\\r"
+KANJI = "\u3400-\u9fff\uf900-\ufaff々"
+# What kakasi reads wrongly in the lines, with enough around each word to leave others alone.
+MISREAD_JAPANESE = {"入っ": "はいっ", "が入ります": "がはいります", "ている間": "ているあいだ", "その間": "そのあいだ",
+                    "た人": "たひと", "長押し": "ながおし", "した分": "したぶん"}
 SOURCE = "content/tables/Dialogue"
 
 
@@ -63,14 +67,27 @@ def _speak(words, voice, speed, context):
     import numpy as np
     import signals
 
-    text = words.encode()
-    if voice == "ja":  # The Japanese voice reads kana only.
-        text = programs.run(["kakasi", "-i", "utf8", "-o", "utf8", "-JH", "-s"], SOURCE, data=text)
+    text = (_kana(words) if voice == "ja" else words).encode()
     command = ["espeak-ng", "-v", f"{voice}+{OPERATOR_TIMBRE}", "-s", speed, "-p", 55, "-z", "--stdin", "--stdout"]
     speech = np.frombuffer(programs.run(command, SOURCE, data=text)[44:], "<i2").astype(float)
     # Doubling each sample brings espeak-ng's rate to ours; the radio's narrow band removes the harshness that adds.
     signal = signals.level_matched(_over_the_radio(np.repeat(speech, 2)), -1)
     return context.cache.put_blob(signals.to_ogg(signal, 0, SOURCE)), len(signal) / signals.RATE
+
+
+def _kana(words):
+    """The Japanese voice reads kana only. kakasi drops a kanji whose ending starts with a small tsu (守って becomes
+    て), yet reads it before a large one, so each such kanji is read that way and its small tsu put back."""
+    for written, said in MISREAD_JAPANESE.items():
+        words = words.replace(written, said)
+    pieces = re.split(f"(?<=[{KANJI}])っ", words)
+    read = [_kakasi(piece + "つ").removesuffix("つ") for piece in pieces[:-1]] + [_kakasi(pieces[-1])]
+    # Where kakasi's reading already ends on a small tsu, that is the one.
+    return "".join(piece if piece.endswith("っ") else piece + "っ" for piece in read[:-1]) + read[-1]
+
+
+def _kakasi(words):
+    return programs.run(["kakasi", "-i", "utf8", "-o", "utf8", "-JH", "-s"], SOURCE, data=words.encode()).decode()
 
 
 def _over_the_radio(speech):

@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Fonts.h"
 #include "game/app/Launch.h"
+#include "game/text/LanguageUtils.h"
 #include "services/support/Files.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/CrashReport.h"
@@ -152,10 +153,17 @@ void Playthrough::SavePicture(const Bitmap& picture, const std::filesystem::path
 }
 
 std::filesystem::path Playthrough::OutputFile(const std::filesystem::path& name, const char* extension) const {
-    constexpr std::string_view k_Placeholder = "{language}";
+    // The game's own language, which its language popup may have changed since the device's was set.
+    const SystemLanguage chosen = LanguageUtils::staticSystemLanguage;
+    const std::string language = chosen != SystemLanguage::Unknown ? CodeOf(chosen)
+                                 : carried.language.empty()        ? "en"
+                                                                   : carried.language;
     std::string filled = name.string();
-    if (const size_t at = filled.find(k_Placeholder); at != std::string::npos) {
-        filled.replace(at, k_Placeholder.size(), carried.language.empty() ? "en" : carried.language);
+    for (const auto& [placeholder, value] : {std::pair<std::string_view, std::string>("{language}", language),
+                                             {"{size}", fmt::format("{}x{}", carried.width, carried.height)}}) {
+        if (const size_t at = filled.find(placeholder); at != std::string::npos) {
+            filled.replace(at, placeholder.size(), value);
+        }
     }
     std::filesystem::path file = m_Options.shotFolder / filled;
     if (file.extension() != extension) file += extension;

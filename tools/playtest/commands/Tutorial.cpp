@@ -3,8 +3,10 @@
 #include "engine/input/Input.h"
 #include "engine/os/Random.h"
 #include "engine/render/View.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/tutorial/Dialogue.h"
 #include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/DialogueSoundManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -44,8 +46,35 @@ Vec2 ObviousSpot() {
     return WayOutOfPopup().value_or(View::rect().Size() * k_Bay);
 }
 
+/// Whether the newcomer has something to do: a pointer to follow, a box to tap on, or no chain holding the game.
+bool NewcomerIsAsked() {
+    if (!TutorialManager::hasInstance() || !Tutorial().isRunning() || Prompts::PointedSpot()) return true;
+    if (!DialogueManager::hasInstance()) return false;
+    const DialogueManager& boxes = DialogueManager::Instance();
+    return Objects::ReachOf(boxes.bigLeft->button->Object()).point ||
+           Objects::ReachOf(boxes.bigRight->button->Object()).point;
+}
+
+/// The longest that a chain has kept the newcomer waiting with nothing to do, as far as `follow` has seen.
+struct Waiting {
+    double since = 0;
+    double longest = 0;
+
+    void Look() {
+        const double now = Time::RealNow();
+        // A new process starts its clock again.
+        if (now < since || NewcomerIsAsked()) since = now;
+        longest = std::max(longest, now - since);
+    }
+};
+Waiting s_Waiting;
+
 void Follow(Playthrough& play, Arguments& arguments) {
-    if (!arguments.Accept("to")) return Finger(play).Tap(ObviousSpot());
+    s_Waiting.Look();
+    if (!arguments.Accept("to")) {
+        Finger(play).Tap(ObviousSpot());
+        return s_Waiting.Look();
+    }
 
     // Many steps last a single frame, so this looks after every one.
     const std::string step = arguments.TakeText("a tutorial step");
@@ -57,6 +86,7 @@ void Follow(Playthrough& play, Arguments& arguments) {
             Input::Release(0, finger);
         }
         play.RunFrames();
+        s_Waiting.Look();
     }
 }
 
@@ -87,6 +117,7 @@ const Value k_Running("tutorial.running", [] { return Tutorial().isRunning(); })
 const Value k_Step("tutorial.step", [] { return Tutorial().runningTutorialID(); });
 const Value k_Finished("tutorial.finished", [] { return fmt::to_string(fmt::join(LoadedSave().GetTutorial(), " ")); });
 const Value k_Blocked("save.blocked", [] { return LoadedSave().ignoreSave; });
+const Value k_Waited("tutorial.longestWait", [] { return s_Waiting.longest; });
 const Value k_Speaking("voice.speaking", [] { return DialogueSoundManager::Instance().isSpeaking(); });
 
 }  // namespace
