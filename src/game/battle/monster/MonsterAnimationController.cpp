@@ -40,7 +40,10 @@ void MonsterAnimationController::SetAnimator() {
 void MonsterAnimationController::Init() {
     m_Sequence.Stop();
     SetAnimator();
-    if (Save().IsCurrentCityDefeated()) SetAllTrigger(MetaData::k_Hash_Idle);
+    // All at once, before any body has entered its entrance: a defeated city's enemy neither appears nor attacks.
+    if (Save().IsCurrentCityDefeated()) {
+        for (const auto& animator : m_Animators) animator->SetTrigger(MetaData::k_Hash_Idle);
+    }
     if (TimeManager::Instance().isPausedMonster()) Freeze();
 }
 

@@ -94,6 +94,18 @@ TEST_F(EnemyTest, TheNextEnemyActsAfterADeathWasCutShort) {
     EXPECT_EQ(BodiesIn("Attack"), 3);
 }
 
+TEST_F(EnemyTest, InADefeatedCityNoBodyMakesItsEntrance) {
+    AddAsset("animation", "Rising", R"(<Animations><Animation name="Rising"><Entry on="Idle"/>
+        <State name="Appear" length="5" next="Idle"/><State name="Idle"/></Animation></Animations>)");
+    const auto wave = Build(R"(<Object with="MonsterAnimationController">
+        <Repeat count="3"><Object with="Animator" animation="Rising"/></Repeat></Object>)");
+    Save().SetDefeat(true);
+    wave->Get<MonsterAnimationController>()->Init();
+    RunSeconds(0.5);
+
+    for (const auto& body : wave->GetAllInChildren<Animator>()) EXPECT_EQ(body->StateName(), "Idle");
+}
+
 TEST_F(EnemyTest, TheFirstFlashToEndPutsOutTheLaterOnes) {
     monster->colorChangers = monster->Object().GetAllInChildren<EnemyColorChanger>();
     const Look& look = monster->colorChangers.back()->figure->look;
