@@ -60,6 +60,24 @@ TEST_F(SoundManagerTest, VolumesMultiplyAndFadesAreLinear) {
     EXPECT_FALSE(SoundManager::GetAudio(music));
 }
 
+TEST_F(SoundManagerTest, AMuteSilencesItsChannelsLivePlaysAtOnceAndEveryPlayAfter) {
+    const auto isMuted = [](int id) { return SoundManager::GetAudio(id)->audioSource->mute; };
+    const int sound = SoundManager::PlaySound(beep, true, MultiPlay);
+    const int music = SoundManager::PlayMusic(beep, 1, true, false, MultiPlay);
+    SoundManager::SetMuteSounds(true);
+    EXPECT_TRUE(isMuted(sound));
+    EXPECT_TRUE(isMuted(SoundManager::PlaySound(beep, true, MultiPlay)));
+    EXPECT_FALSE(isMuted(music) || isMuted(SoundManager::PlayUISound(beep)));
+
+    SoundManager::SetMuteAll(true);
+    EXPECT_TRUE(isMuted(music));
+    SoundManager::SetMuteAll(false);
+    EXPECT_FALSE(isMuted(music));
+    EXPECT_TRUE(isMuted(sound)) << "the channel's own mute still holds";
+    SoundManager::SetMuteSounds(false);
+    EXPECT_FALSE(isMuted(sound));
+}
+
 TEST_F(SoundManagerTest, ASceneLoadSparesOnlyPersistentMusicAndMusicThatHasJustBegun) {
     AddAsset("scene", "Next", "<Scene/>");
     const int persistent = SoundManager::PlayMusic(beep, 1, true, true, MultiPlay);

@@ -1,4 +1,5 @@
 #include "engine/audio/SoundDecoder.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/StringUtils.h"
 #include "game/text/LanguageUtils.h"
 #include "game/tutorial/Dialogue.h"
@@ -39,6 +40,17 @@ TEST_F(DialogueSoundTest, ClipsAreChosenByPageOrInTurn) {
         Voice().PlaySound("Line");
         EXPECT_EQ(Voice().audioSource->clip->name, name);
     }
+}
+
+TEST_F(DialogueSoundTest, ALineStartsMutedWhileTheSoundsAreOffAndTheVoiceHasAMuteOfItsOwn) {
+    SoundManager::SetMuteSounds(true);
+    Voice().DirectPlaySound("Line", 0);
+    EXPECT_TRUE(Voice().audioSource->mute);
+    SoundManager::SetMuteSounds(false);
+    Voice().DirectPlaySound("Line", 1);
+    EXPECT_FALSE(Voice().audioSource->mute);
+    Voice().SetMuteSounds(true);
+    EXPECT_TRUE(Voice().audioSource->mute);
 }
 
 /// The time for which the clip is louder than its hiss and its radio chirps.
