@@ -1,13 +1,16 @@
 // Prints one "name value" line for each budget.
 //
 // A benchmark named by its budget, such as ->Name("number_add_ns"), reports the real time of one iteration in the unit
-// that ends its name. One that sets counters reports each of those by its own name instead.
+// that ends its name. One that sets counters reports each of those by its own name instead. `benchmarks --alone NAME`
+// runs one measurement that needs a process of its own (see LoneMeasurement.h).
 
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+
+#include "benchmarks/LoneMeasurement.h"
 
 namespace {
 
@@ -51,6 +54,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = LoneMeasurement::RunIfAsked(argc, argv)) return *status;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     BudgetReporter reporter;

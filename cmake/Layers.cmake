@@ -11,8 +11,16 @@ if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
   add_compile_options(${forced_includes})
 endif()
 
+# Each argument is a folder, searched below, or a single source file.
 function(find_sources result except)
-  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  set(patterns)
+  foreach(place ${ARGN})
+    if(place MATCHES "\\.cpp$")
+      list(APPEND patterns ${place})
+    else()
+      list(APPEND patterns ${place}/*.cpp)
+    endif()
+  endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
   if(except)
     list(FILTER sources EXCLUDE REGEX "${except}")
@@ -31,6 +39,15 @@ function(add_layer name)
   target_link_libraries(${name} PUBLIC libraries)
   target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
   set(LAYERS ${LAYERS} ${name} PARENT_SCOPE)
+endfunction()
+
+# Sources that more than one program is made of, on top of every layer. A program lists it among its LIBRARIES.
+function(add_shared_sources name)
+  cmake_parse_arguments(ARG "" "EXCEPT" "" ${ARGN})
+  find_sources(sources "${ARG_EXCEPT}" ${ARG_UNPARSED_ARGUMENTS})
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PUBLIC ${LAYERS} libraries)
+  target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
 endfunction()
 
 # A program is its own sources on top of every layer.

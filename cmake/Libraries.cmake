@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 find_package(GTest CONFIG QUIET)
 find_package(benchmark QUIET)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image vorbisfile glesv2 freetype2 harfbuzz libunibreak
+  sdl2 SDL2_image libpng vorbisfile glesv2 freetype2 harfbuzz libunibreak
   sqlite3 pugixml tomlplusplus libcurl openssl libzip fmt)
 
 add_library(libraries INTERFACE)

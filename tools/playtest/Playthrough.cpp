@@ -26,6 +26,7 @@
 #include "tools/playtest/CrashReport.h"
 #include "tools/playtest/Languages.h"
 #include "tools/playtest/ScreenReport.h"
+#include "tools/playtest/Script.h"
 
 namespace {
 constexpr std::uint64_t k_FreeBytes = std::uint64_t{64} << 30;
@@ -52,7 +53,7 @@ Playthrough::Playthrough(Options options, Carried carriedOver)
     m_FormerSink = Log::SetSink([this](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error) {
             m_Errors.emplace_back(message);
-        } else {
+        } else if (m_Options.printsLog) {
             fmt::print("{}: {}\n", level == Log::Level::Warning ? "warning" : "log", message);
         }
     });
@@ -85,6 +86,16 @@ void Playthrough::RunLines(const Script& script) {
         const ScriptLine& line = script.Lines()[carried.nextLine++];
         m_Doing = fmt::format("{}: {}", line.place, line.text);
         CrashReport::SetActivity(m_Doing);
+        Command::Run(*this, Arguments(line.words));
+        FailOnLoggedErrors();
+    }
+}
+
+void Playthrough::Do(const std::string& commands) {
+    Script script;
+    script.AddCommands(commands);
+    for (const ScriptLine& line : script.Lines()) {
+        m_Doing = fmt::format("{}: {}", line.place, line.text);
         Command::Run(*this, Arguments(line.words));
         FailOnLoggedErrors();
     }

@@ -28,6 +28,8 @@ public:
         std::filesystem::path dataFolder;
         /// The command line without any --resume, for restarting.
         std::vector<std::string> commandLine;
+        /// False: only errors are kept, and nothing else that the game logs is printed.
+        bool printsLog = true;
     };
 
     Playthrough(Options options, Carried carried);
@@ -37,6 +39,9 @@ public:
 
     /// False, after saying why, when the script fails.
     bool Run(const Script& script);
+
+    /// Runs commands separated by semicolons and leaves the game running. It throws where a script would fail.
+    void Do(const std::string& commands);
 
     /// `prepare` runs once the services exist, before the scene is loaded.
     void Start(const std::string& scene, const std::function<void()>& prepare = {});

@@ -66,6 +66,7 @@ std::vector<const AssetEntry*> AssetPack::Entries(std::string_view kind) const {
 std::string AssetPack::Read(const std::string& path) const {
     if (const auto found = m_MemoryFiles.find(path); found != m_MemoryFiles.end()) return found->second;
 
+    const std::scoped_lock reading(m_ArchiveMutex);
     zip_stat_t info;
     if (!m_Archive || zip_stat(m_Archive.get(), path.c_str(), 0, &info) != 0 || info.size > k_MaxFileSize) {
         throw std::runtime_error(path + ": not in its content pack");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     const AssetEntry* FindEntry(std::string_view kind, std::string_view name) const;
     /// Sorted by name.
     std::vector<const AssetEntry*> Entries(std::string_view kind) const;
+    /// May run on several threads at once, while nothing is added.
     std::string Read(const std::string& path) const;
 
     /// Loads the asset on first use; null when the pack has none of that name.
@@ -63,6 +65,8 @@ private:
     void ReadIndex();
 
     std::shared_ptr<struct zip> m_Archive;
+    /// An archive reads one file at a time.
+    mutable std::mutex m_ArchiveMutex;
     std::map<std::string, std::string> m_MemoryFiles;
     std::map<std::string, EntriesByName, std::less<>> m_Entries;
     std::map<const AssetEntry*, std::shared_ptr<const void>> m_Loaded;

@@ -15,8 +15,9 @@
 namespace {
 
 constexpr int k_MouseFinger = 0;
-/// A signal does not wake SDL, so even a minimised game looks up now and then.
-constexpr int k_BackgroundWaitMilliseconds = 250;
+/// How often a minimised game looks for the window's return, or a signal to end. SDL's own wait would poll every
+/// millisecond where the video driver cannot block, which costs a paused game more than this.
+constexpr auto k_BackgroundNap = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void MainLoop::Run() {
     steady_clock::time_point lastFrame = steady_clock::now();
     for (TakeEvents(); !World::IsQuitRequested(); TakeEvents()) {
         if (World::IsPaused()) {
-            SDL_WaitEventTimeout(nullptr, k_BackgroundWaitMilliseconds);
+            std::this_thread::sleep_for(k_BackgroundNap);
             continue;
         }
 

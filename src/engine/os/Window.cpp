@@ -70,11 +70,11 @@ Window::Window(const std::string& title) {
     UpdateView();
 }
 
-Window::Window(Unseen) {
+Window::Window(Unseen unseen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     StartVideo();
-    Open("", 16, 16, SDL_WINDOW_HIDDEN);
+    Open("", unseen.width, unseen.height, SDL_WINDOW_HIDDEN);
 }
 
 void Window::StartVideo() {

@@ -12,9 +12,13 @@ class Window {
 public:
     /// Opens a resizable portrait window that fits the display.
     explicit Window(const std::string& title);
-    /// Only a context, for drawing pictures where there is no display.
-    struct Unseen {};
-    explicit Window(Unseen);
+    /// Only a context, for drawing pictures where there is no display. Its own surface, which `Present` shows to no
+    /// one, has this size.
+    struct Unseen {
+        int width = 16;
+        int height = 16;
+    };
+    explicit Window(Unseen unseen);
 
     /// Fits the view into the window. It stays a portrait: a window of any other shape has margins.
     void UpdateView();

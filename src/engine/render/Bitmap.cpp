@@ -1,31 +1,30 @@
 #include "engine/render/Bitmap.h"
 
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 }
 
 Bitmap Bitmap::FromPng(std::string_view png) {
-    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"),
-                    SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // libpng's own reader decodes straight into the bitmap, which is much of the time a first screen takes, and it
+    // may run on several threads at once.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) {
+        throw std::runtime_error(fmt::format("Not a readable picture: {}", image.message));
     }
-    if (!surface) {
-        throw std::runtime_error(fmt::format("Not a readable picture: {}", SDL_GetError()));
-    }
-
-    const std::size_t rowBytes = std::size_t{4} * surface->w;
-    Bitmap bitmap{surface->w, surface->h, std::vector<std::uint8_t>(rowBytes * surface->h)};
-    const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
-    for (std::ptrdiff_t row = 0; row < surface->h; ++row) {
-        std::memcpy(&bitmap.pixels[row * rowBytes], source + row * surface->pitch, rowBytes);
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height),
+                  std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        throw std::runtime_error(fmt::format("Not a readable picture: {}", image.message));
     }
     return bitmap;
 }
@@ -42,8 +41,11 @@ void Bitmap::SavePng(const std::string& path) const {
 void Bitmap::PremultiplyAlpha() {
     for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
         const unsigned alpha = pixels[pixel + 3];
-        for (std::size_t channel = pixel; alpha != 255 && channel < pixel + 3; ++channel) {
-            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+        if (alpha == 255) continue;
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
+            // The product over 255, rounded, without a division.
+            const unsigned product = pixels[channel] * alpha + 128;
+            pixels[channel] = static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
         }
     }
 }

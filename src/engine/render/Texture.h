@@ -16,7 +16,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
-    /// The whole page, with premultiplied alpha.
+    /// The whole page, with premultiplied alpha. It may run on a helper thread, beside other pages' and while the
+    /// main thread waits for it.
     virtual Bitmap ReadPixels() const = 0;
 
     /// For a page that is still being painted: the full rows that changed since the last call or ReadPixels.

@@ -98,6 +98,21 @@ TEST_F(GraphicsDeviceTest, PagesOffScreenMakeRoomAndAnyNumberCanShowAtOnce) {
     draw({6, 5, 4, 3, 2, 1, 0});
 }
 
+TEST_F(GraphicsDeviceTest, AFrameOfMorePagesThanLayersGrowsTheTextureOnce) {
+    constexpr int k_Pages = 8;
+    std::vector<Sprite> sprites;
+    for (int index = 0; index < k_Pages; ++index) {
+        sprites.push_back(PlainSprite({static_cast<std::uint8_t>(20 + 20 * index), 0, 0, 255}, 2048));
+        list.AddSprite(sprites.back(), {}, Cell(index), {});
+    }
+    const Bitmap picture = device.DrawToBitmap(list);
+    for (int index = 0; index < k_Pages; ++index) {
+        EXPECT_EQ(ColorAt(picture, Cell(index).Center()).r, 20 + 20 * index);
+        // Once before the texture grows and once after; growing a layer at a time read some three times.
+        EXPECT_LE(static_cast<const PlainPage&>(*sprites[index].atlas).reads, 2) << index;
+    }
+}
+
 TEST_F(GraphicsDeviceTest, TextStaysRightWhileTheGlyphAtlasFillsAndStartsOver) {
     const auto draw = [&](const char* text, float size) {
         TextLayout layout;

@@ -43,6 +43,10 @@ Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list) {
     return bitmap;
 }
 
+void GraphicsDevice::Finish() {
+    glFinish();
+}
+
 void GraphicsDevice::Draw(const DrawList& list, RenderTarget* output) {
     m_Quads.Upload(list);
 

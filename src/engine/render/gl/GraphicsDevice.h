@@ -10,6 +10,8 @@ public:
     /// The view lies `margin` pixels from each edge of the window, with black around it.
     void DrawToWindow(const DrawList& list, glm::ivec2 margin);
     Bitmap DrawToBitmap(const DrawList& list);
+    /// Returns once everything drawn so far is in pixels, so that a measurement of drawing counts all of it.
+    static void Finish();
 
 private:
     /// A null output is the window.

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/ShelfPacker.h"
 
-struct Bitmap;
 class Texture;
 
 /// Keeps the pages being drawn in the layers of one array texture. One sampler then serves every atlas, which lets a
@@ -30,7 +30,11 @@ private:
         std::uint64_t lastUsedFrame = 0;
     };
 
-    bool PlaceAll(std::span<const Texture* const> pages);
+    /// How many pages, from the first that did not fit, are left without a place.
+    std::size_t PlaceAll(std::span<const Texture* const> pages);
+    /// Decodes the next few pages that are new side by side, since a first screen needs many at once.
+    void ReadAhead(std::span<const Texture* const> pages);
+    Bitmap PixelsOf(const Texture& page);
     std::optional<glm::ivec3> Place(const Texture& page);
     std::optional<glm::ivec3> FindRoom(glm::ivec2 size);
     void StartOver(int layerCount);
@@ -40,4 +44,5 @@ private:
     std::vector<Layer> m_Layers;
     std::unordered_map<std::uint64_t, glm::ivec3> m_Places;
     std::vector<glm::vec3> m_Prepared;
+    std::unordered_map<std::uint64_t, Bitmap> m_ReadAhead;
 };

@@ -1,0 +1,118 @@
+#include <fstream>
+#include <thread>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "benchmarks/HeavyBattle.h"
+#include "benchmarks/LoneMeasurement.h"
+#include "engine/os/MainLoop.h"
+#include "engine/os/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GraphicsDevice.h"
+
+namespace {
+
+constexpr int k_Width = 540;
+constexpr int k_Height = 960;
+constexpr int k_WarmUpFrames = 60;
+constexpr int k_MeasuredFrames = 300;
+/// The long run plays this much, and draws one frame of every second.
+constexpr int k_LongRunFrames = 3 * 60 * 60;
+constexpr int k_FramesPerPicture = 60;
+constexpr auto k_SettleInBackground = std::chrono::milliseconds(500);
+constexpr auto k_BackgroundSpan = std::chrono::seconds(3);
+
+/// A figure of /proc/self/status, such as "VmHWM", in megabytes.
+double StatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':') {
+            return std::stod(line.substr(key.size() + 1)) / 1024;
+        }
+    }
+    throw std::runtime_error(fmt::format("/proc/self/status has no {}", key));
+}
+
+/// CPU time of every thread of this process so far.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class WindowedBattle {
+public:
+    WindowedBattle() : m_Window(Window::Unseen{k_Width, k_Height}) {}
+
+    /// A frame as the main loop makes it, without waiting for the next: played, drawn and shown.
+    void PlayAndDraw() {
+        m_Battle.play().RunFrames();
+        m_Device.DrawToWindow(m_Renderer.BuildFrame(), m_Window.Margin());
+        m_Window.Present();
+        GraphicsDevice::Finish();
+    }
+
+    double FramesPerSecond() {
+        for (int frame = 0; frame < k_WarmUpFrames; ++frame) PlayAndDraw();
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < k_MeasuredFrames; ++frame) PlayAndDraw();
+        return k_MeasuredFrames / (MillisecondsSince(start) / 1000);
+    }
+
+    void PlayLong() {
+        for (int frame = 0; frame < k_LongRunFrames; frame += k_FramesPerPicture) {
+            m_Battle.play().RunFrames(k_FramesPerPicture - 1);
+            PlayAndDraw();
+        }
+    }
+
+    /// Minimises the window as the system would, and lets the real main loop run for a while.
+    double BackgroundCpuPercent() {
+        SDL_Event minimised{};
+        minimised.type = SDL_WINDOWEVENT;
+        minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+        SDL_PushEvent(&minimised);
+        double percent = 0;
+        std::thread watcher([&percent] {
+            std::this_thread::sleep_for(k_SettleInBackground);
+            const double before = CpuSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(k_BackgroundSpan);
+            percent = (CpuSeconds() - before) / (MillisecondsSince(start) / 1000) * 100;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        MainLoop(m_Window).Run();
+        watcher.join();
+        return percent;
+    }
+
+private:
+    HeavyBattle m_Battle{k_Width, k_Height};
+    Window m_Window;
+    GraphicsDevice m_Device;
+    Renderer m_Renderer;
+};
+
+void MeasureWindow() {
+    WindowedBattle battle;
+    LoneMeasurement::Print("window_fps", battle.FramesPerSecond());
+    const double settled = StatusMegabytes("VmRSS");
+    battle.PlayLong();
+    LoneMeasurement::Print("peak_rss_mb", StatusMegabytes("VmHWM"));
+    LoneMeasurement::Print("rss_growth_mb", StatusMegabytes("VmRSS") - settled);
+    LoneMeasurement::Print("background_cpu_percent", battle.BackgroundCpuPercent());
+}
+
+const LoneMeasurement k_Window("window", &MeasureWindow);
+
+void InWindow(benchmark::State& state) {
+    LoneMeasurement::RunInChild(state, "window");
+}
+BENCHMARK(InWindow)->Name("window")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
