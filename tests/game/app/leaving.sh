@@ -51,7 +51,15 @@ kill -TERM "$player"
 wait "$player" || fail "The game did not quit cleanly on a signal."
 has_saved || fail "The signal did not save."
 
+# On a busy machine the window manager may not have given the window its focus yet, so the close is sent again until
+# the game has gone.
+close_window() {
+    kill -0 "$player" 2>/dev/null || return 0
+    xdotool windowactivate --sync "$window" key alt+F4
+    false
+}
+
 enter_battle
-xdotool windowactivate --sync "$window" key alt+F4
+eventually "Closing the window did not end the game." close_window
 wait "$player" || fail "The game did not quit cleanly when its window was closed."
 has_saved || fail "Closing the window did not save."
