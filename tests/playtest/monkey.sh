@@ -1,13 +1,28 @@
 #!/bin/bash
 # A short careless run, twice with the same seed and a restart in the middle: it must pass, and leave the same store.
+# First, the monkey must notice harm that is done on purpose.
 playtest="$1/playtest"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# harmed TEXT COMMANDS: the commands, then the monkey, must fail and say so.
+harmed() {
+    local output
+    if output=$("$playtest" --seed 1 --shots "$scratch" -e "$2" 2>&1) || [[ $output != *"$1"* ]]; then
+        printf 'The monkey did not say "%s" after: %s\n%s\n' "$1" "$2" "$output" | tail -20
+        exit 1
+    fi
+}
+
+battle='start save tests/saves/tokyo_boss.json; include tests/play/enter.steps; until enemy.hittable within 20'
+harmed 'spinner has been up' "$battle; call GlobalUI.ShowCommonLoadingUI; monkey 1m"
+harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 1m"
+harmed 'stalled' 'start scene Gallery; monkey 6m'
+
 # play NAME: plays into a data folder of that name, and prints every stored entry.
 play() {
     "$playtest" --seed 7 --shots "$scratch" --data-dir "$scratch/$1" \
-        -e 'start fresh; monkey 25s; restart; monkey 25s' >"$scratch/$1.log" 2>&1 || {
+        -e 'start fresh; monkey 90s; restart; monkey 90s' >"$scratch/$1.log" 2>&1 || {
         cat "$scratch/$1.log"
         exit 1
     }

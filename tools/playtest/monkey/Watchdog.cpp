@@ -5,7 +5,6 @@
 #include "engine/scene/World.h"
 #include "game/app/loading/CommonLoadingUI.h"
 #include "game/battle/InGameManager.h"
-#include "game/battle/monster/Monster.h"
 #include "game/core/TimeManager.h"
 #include "game/stage_events/effects/GameCanvasManager.h"
 #include "game/stage_events/fever/FeverPoint.h"
@@ -19,7 +18,7 @@ namespace {
 
 /// Longer than any wait of the game's own; the fake services answer at once.
 constexpr double k_LongestSpin = 15;
-/// Entrances, deaths and rewards release their pauses within a few seconds.
+/// Entrances, deaths and rewards release their pauses within a few seconds; a pause that is its own fault lasts.
 constexpr double k_LongestQuietPause = 30;
 /// Even a defeated city earns with every tap.
 constexpr double k_LongestStall = 300;
@@ -54,8 +53,8 @@ bool Watchdog::IsQuiet() {
     if (!IsInBattle() || Save().IsCurrentCityDefeated() || TutorialManager::Instance().isRunning()) return false;
     if (DialogueManager::hasInstance() && DialogueManager::Instance().isOpened()) return false;
     if (!World::FindAll<BasePopup>().empty() || IsSpinning()) return false;
-    if (GameCanvasManager::Instance().feverPoint->crosshair->IsActive()) return false;
-    return Monster::hasInstance() && Monster::Instance().IsHittable();
+    // An entrance or a death holds the battle too, but never for long, so it needs no test of its own.
+    return !GameCanvasManager::Instance().feverPoint->crosshair->IsActive();
 }
 
 void Watchdog::WatchSpinner(double now) {
@@ -69,20 +68,20 @@ void Watchdog::WatchSpinner(double now) {
 }
 
 void Watchdog::WatchPauses(double now) {
-    if (!IsQuiet()) {
-        m_PausedSince.reset();
-        return;
-    }
+    const double sinceLastLook = m_LastLook ? now - *m_LastLook : 0;
+    m_LastLook = now;
+    if (!TimeManager::hasInstance()) return;
     const TimeManager& pauses = TimeManager::Instance();
     if (pauses.pauseBuildingUnitCount() == 0 && pauses.pauseMonsterCount() == 0) {
-        m_PausedSince.reset();
-    } else if (!m_PausedSince) {
-        m_PausedSince = now;
-    } else if (now - *m_PausedSince > k_LongestQuietPause) {
+        m_QuietPause = 0;
+    } else if (IsQuiet()) {
+        m_QuietPause += sinceLastLook;
+    }
+    if (m_QuietPause > k_LongestQuietPause) {
         Fail(
-            "with nothing on screen to hold it, the battle has been paused for {:.0f} s ({} pauses of the units, {} "
+            "the battle has been paused for {:.0f} s with nothing on screen to hold it ({} pauses of the units, {} "
             "of the monsters)",
-            now - *m_PausedSince, pauses.pauseBuildingUnitCount(), pauses.pauseMonsterCount());
+            m_QuietPause, pauses.pauseBuildingUnitCount(), pauses.pauseMonsterCount());
     }
 }
 

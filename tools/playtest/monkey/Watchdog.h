@@ -27,7 +27,7 @@ private:
 
     static std::optional<Progress> Take();
     static bool IsSpinning();
-    /// Nothing on screen may hold the battle: no popup, dialogue, tutorial, entrance, fever or defeat.
+    /// Nothing on screen may hold the battle for long: no popup, dialogue, tutorial, fever or defeat.
     static bool IsQuiet();
 
     void WatchSpinner(double now);
@@ -37,5 +37,7 @@ private:
     double m_ProgressAt;
     std::optional<Progress> m_Last;
     std::optional<double> m_SpinningSince;
-    std::optional<double> m_PausedSince;
+    std::optional<double> m_LastLook;
+    /// The time, while some pause was open, when nothing on screen held the battle. Every release clears it.
+    double m_QuietPause = 0;
 };
