@@ -22,7 +22,7 @@ harmed 'stalled' 'start scene Gallery; monkey 6m'
 # play NAME: plays into a data folder of that name, and prints every stored entry.
 play() {
     "$playtest" --seed 7 --shots "$scratch" --data-dir "$scratch/$1" \
-        -e 'start fresh; monkey 90s; restart; monkey 90s' >"$scratch/$1.log" 2>&1 || {
+        -e 'start fresh; monkey 2m; restart; monkey 2m' >"$scratch/$1.log" 2>&1 || {
         cat "$scratch/$1.log"
         exit 1
     }

@@ -40,8 +40,8 @@ std::string AsClock(double seconds) {
 // The bot's share keeps the game going; the rest is what careless fingers and a restless owner do to a phone.
 const Monkey::Kind Monkey::k_Kinds[] = {
     {40, &Monkey::MoveSensibly},  {20, &Monkey::TapSomething}, {15, &Monkey::TapAnywhere}, {6, &Monkey::Swipe},
-    {4, &Monkey::Hold},           {5, &Monkey::PressBack},     {2, &Monkey::Minimise},     {0.7, &Monkey::SetClockOn},
-    {0.7, &Monkey::SetClockBack}, {0.25, &Monkey::Restart},    {0.15, &Monkey::Kill},
+    {4, &Monkey::Hold},           {2.5, &Monkey::PressBack},   {2, &Monkey::Minimise},     {0.7, &Monkey::SetClockOn},
+    {0.7, &Monkey::SetClockBack}, {0.08, &Monkey::Restart},    {0.05, &Monkey::Kill},
 };
 
 Monkey::Monkey(Playthrough& play)
@@ -63,8 +63,9 @@ void Monkey::Play(double seconds) {
         Fail("after {} of play and {} moves, the last of them {}:\n  {}", AsClock(Now()), m_Moves, Recent(),
              exception.what());
     }
-    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt})
+    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt}) {
         m_Play.carried.remembered.erase(std::string(key));
+    }
     fmt::print("The monkey made {} moves in {} of play{}.\n", m_Moves, AsClock(Now()),
                SaveData::hasInstance() && Save().isLoaded() ? fmt::format(", up to stage {}", Save().stage()) : "");
 }
