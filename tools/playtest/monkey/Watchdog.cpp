@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/app/loading/CommonLoadingUI.h"
 #include "game/battle/InGameManager.h"
 #include "game/core/TimeManager.h"
@@ -12,6 +13,7 @@
 #include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BasePopup.h"
+#include "tools/playtest/Objects.h"
 #include "tools/playtest/Script.h"
 
 namespace {
@@ -31,6 +33,7 @@ bool IsInBattle() {
 }  // namespace
 
 void Watchdog::Observe(double now) {
+    WatchFigures();
     WatchSpinner(now);
     WatchPauses(now);
     WatchProgress(now);
@@ -55,6 +58,16 @@ bool Watchdog::IsQuiet() {
     if (!World::FindAll<BasePopup>().empty() || IsSpinning()) return false;
     // An entrance or a death holds the battle too, but never for long, so it needs no test of its own.
     return !GameCanvasManager::Instance().feverPoint->crosshair->IsActive();
+}
+
+void Watchdog::WatchFigures() {
+    for (const Ref<Text>& text : World::FindAll<Text>()) {
+        const std::optional<std::string> shown = Objects::TextOf(text->Object());
+        if (shown && shown->size() > 1 && shown->front() == '-' &&
+            std::isdigit(static_cast<unsigned char>((*shown)[1]))) {
+            Fail("{} shows a negative figure: {}", text->Object().Name(), *shown);
+        }
+    }
 }
 
 void Watchdog::WatchSpinner(double now) {

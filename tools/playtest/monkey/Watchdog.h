@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-/// Watches a game that is played carelessly, and fails the script when it has come to harm: a spinner that stays up,
-/// a pause that nothing holds any more, or a game that no longer moves on. Times are in seconds of play.
+/// Watches a game that is played carelessly, and fails the script when it has come to harm: a negative figure on
+/// screen, a spinner that stays up, a pause that nothing holds any more, or a game that no longer moves on. Times are
+/// in seconds of play.
 class Watchdog {
 public:
     /// `progressAt` is when the game last moved on, which a restarted process carries over.
@@ -30,6 +31,8 @@ private:
     /// Nothing on screen may hold the battle for long: no popup, dialogue, tutorial, fever or defeat.
     static bool IsQuiet();
 
+    /// Coins, times and counts are never below zero.
+    void WatchFigures();
     void WatchSpinner(double now);
     void WatchPauses(double now);
     void WatchProgress(double now);
