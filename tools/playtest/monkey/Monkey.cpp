@@ -95,13 +95,14 @@ void Monkey::MoveSensibly() {
 }
 
 void Monkey::TapSomething() {
-    std::vector<Vec2> spots;
+    std::vector<std::pair<Vec2, const SceneObject*>> buttons;
     for (const Ref<Button>& button : World::FindAll<Button>()) {
-        if (const std::optional<Vec2> point = Objects::ReachOf(button->Object()).point) spots.push_back(*point);
+        const std::optional<Vec2> point = Objects::ReachOf(button->Object()).point;
+        if (point) buttons.emplace_back(*point, &button->Object());
     }
-    if (spots.empty()) return TapAnywhere();
-    const Vec2 spot = m_Random.Pick(spots);
-    Note(fmt::format("a tap on a button at {:.0f} {:.0f}", spot.x, spot.y));
+    if (buttons.empty()) return TapAnywhere();
+    const auto [spot, button] = m_Random.Pick(buttons);
+    Note(fmt::format("a tap on {}", button->Name()));
     m_Finger.Tap(spot);
 }
 
