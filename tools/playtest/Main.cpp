@@ -26,6 +26,7 @@ int Run(int argc, char** argv) {
     std::string resumed;
     double botMinutes = 0;
     std::optional<double> tappingMinutes;
+    std::pair<std::uint64_t, double> monkeyRun;
     bool lists = false;
     CLI::App app("Plays the game by a script; see docs/playtest.md.", "playtest");
     app.add_option("script", file, "A .play file")->type_name("FILE");
@@ -35,7 +36,11 @@ int Run(int argc, char** argv) {
     app.add_option("--stop-tapping", tappingMinutes, "When the bot leaves the fighting to its buildings")
         ->type_name("MINUTES")
         ->needs(bot);
-    app.add_option("--seed", options.seed, "Of every random choice")->capture_default_str();
+    auto* monkey = app.add_option("--monkey", monkeyRun,
+                                  "Plays carelessly with that seed: a new game, or on from the script's end");
+    monkey->type_name("SEED MINUTES")->excludes(bot);
+    auto* seed = app.add_option("--seed", options.seed, "Of every random choice")->capture_default_str();
+    seed->excludes(monkey);
     app.add_option("--shots", options.shotFolder, "Where pictures go, if not to build/shots")->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "As for the game")->type_name("FILE");
     app.add_option("--data-dir", options.dataFolder, "Saves here, and keeps the folder")->type_name("DIR");
@@ -53,6 +58,11 @@ int Run(int argc, char** argv) {
     if (*bot) {
         if (script.Lines().empty()) script.AddCommands("start fresh");
         script.AddCommands(fmt::format("bot {}m tapping {}m", botMinutes, tappingMinutes.value_or(botMinutes)));
+    }
+    if (*monkey) {
+        if (script.Lines().empty()) script.AddCommands("start fresh");
+        script.AddCommands(fmt::format("monkey {}m", monkeyRun.second));
+        options.seed = monkeyRun.first;
     }
     if (script.Lines().empty()) Fail("there is nothing to play; see playtest --help");
 

@@ -138,6 +138,7 @@ void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count && !World::IsQuitRequested(); ++frame) {
         Clock::AdvanceFake(std::chrono::duration<double>(k_FrameSeconds));
         World::RunFrame(k_FrameSeconds);
+        ++m_Frames;
         FailOnLoggedErrors();
     }
 }

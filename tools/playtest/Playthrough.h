@@ -53,6 +53,9 @@ public:
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
+    /// The seconds that `RunFrames` has run in this process.
+    double PlayedSeconds() const { return static_cast<double>(m_Frames) * k_FrameSeconds; }
+    std::uint64_t seed() const { return m_Options.seed; }
 
     /// Makes the device and the fonts follow `carried.language`.
     void ApplyLanguage() const;
@@ -76,6 +79,7 @@ private:
     Options m_Options;
     std::string m_Doing = "start";
     std::vector<std::string> m_Errors;
+    std::int64_t m_Frames = 0;
     Log::Sink m_FormerSink;
     std::unique_ptr<Launch> m_Launch;
     std::unique_ptr<Studio> m_Studio;

@@ -90,6 +90,8 @@ void InGameManager::OnApplicationResume() {
     if (!m_IsStarted || Dungeon::isDungeon || IsPlayerBusy()) return;
     AbsentIncomePopup& popup = *InGamePopupManager::Instance().absentIncomePopup;
     if (popup.IsActive()) {
+        // A clock set back before the city's last action would turn the open offer negative; it stays as it was.
+        if (Save().currentCity()->absentTimeSpan() < TimeSpan{}) return;
         m_AbsentIncome = Save().currentCity()->absentIncome();
         popup.ResetTime();
     } else {

@@ -24,7 +24,7 @@ public:
     int pauseBuildingUnitCount() const { return m_PauseBuildingUnit; }
     int pauseMonsterCount() const { return m_PauseMonster; }
 
-    COMPONENT(TimeManager, Component)
+    COMPONENT(TimeManager, Component, ACTIONS(PauseAll, ResumeAll))
 
 private:
     int m_PauseBuildingUnit = 0;

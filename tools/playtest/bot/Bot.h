@@ -13,12 +13,12 @@ public:
 
     void Play(double seconds);
     const PaceLog& pace() const { return m_Pace; }
+    /// One move, or none when nothing is worth doing; gives the seconds until the next.
+    double Move();
 
 private:
     double Now() const;
     double TapsPerSecond() const;
-    /// The seconds until the next move.
-    double Move();
 
     // Each makes at most one move, and says whether it did.
     bool SwipeFever();

@@ -9,11 +9,21 @@ namespace {
 
 constexpr double k_UsualPatience = 10;
 
+/// "on TIME" or "back TIME": the seconds that the device's clock moves, less than 0 when it is set back.
+double TakeClockShift(Arguments& arguments) {
+    if (arguments.Accept("back")) return -arguments.TakeSeconds();
+    arguments.Require("on");
+    return arguments.TakeSeconds();
+}
+
 void Away(Playthrough& play, Arguments& arguments) {
     const double seconds = arguments.TakeSeconds();
+    const bool isClockSet = arguments.Accept("with");
+    if (isClockSet) arguments.Require("clock");
+    const double shift = isClockSet ? TakeClockShift(arguments) : seconds;
     Input::CancelTouches();
     World::Pause();
-    Clock::AdvanceFake(std::chrono::duration<double>(seconds));
+    Clock::AdvanceFake(std::chrono::duration<double>(shift));
     World::Resume();
     // As in a window, the first frame back spans the whole absence.
     World::RunFrame(seconds);
@@ -44,7 +54,14 @@ void Repeat(Playthrough& play, Arguments& arguments) {
 
 const Command k_Wait("wait", "TIME", "Lets the game run.",
                      [](Playthrough& play, Arguments& arguments) { play.RunSeconds(arguments.TakeSeconds()); });
-const Command k_Away("away", "TIME", "Goes to the background, moves the clock on, and comes back.", &Away);
+const Command k_Away("away", "TIME [with clock on|back TIME]",
+                     "Goes to the background, moves the clock on, and comes back; the clock may move otherwise.",
+                     &Away);
+const Command k_Clock("clock", "on|back TIME", "Sets the device's clock on or back while the game runs.",
+                      [](Playthrough& play, Arguments& arguments) {
+                          Clock::AdvanceFake(std::chrono::duration<double>(TakeClockShift(arguments)));
+                          play.RunFrames();
+                      });
 const Command k_Until("until", "CONDITION [within TIME]",
                       "Lets the game run until it is so; 10 s at most, unless said.",
                       [](Playthrough& play, Arguments& words) { StepUntil(play, words, [&] { play.RunFrames(); }); });

@@ -1,0 +1,49 @@
+#!/bin/bash
+# A short careless run, twice with the same seed and a restart in the middle: it must pass, and leave the same store.
+# First, the monkey must notice harm that is done on purpose.
+playtest="$1/playtest"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# harmed TEXT COMMANDS: the commands, then the monkey, must fail and say so.
+harmed() {
+    local output
+    if output=$("$playtest" --seed 1 --shots "$scratch" -e "$2" 2>&1) || [[ $output != *"$1"* ]]; then
+        printf 'The monkey did not say "%s" after: %s\n%s\n' "$1" "$2" "$output" | tail -20
+        exit 1
+    fi
+}
+
+battle='start save tests/saves/tokyo_boss.json; include tests/play/enter.steps; until enemy.hittable within 20'
+harmed 'spinner has been up' "$battle; call GlobalUI.ShowCommonLoadingUI; monkey 1m"
+harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 1m"
+harmed 'stalled' 'start scene Gallery; monkey 6m'
+
+# play NAME: plays into a data folder of that name, and prints every stored entry.
+play() {
+    "$playtest" --seed 7 --shots "$scratch" --data-dir "$scratch/$1" \
+        -e 'start fresh; monkey 2m; restart; monkey 2m' >"$scratch/$1.log" 2>&1 || {
+        cat "$scratch/$1.log"
+        exit 1
+    }
+    python3 - "$scratch/$1/preferences.db" <<'PYTHON'
+import sqlite3, sys
+for key, value in sqlite3.connect(sys.argv[1]).execute("SELECT key, value FROM preferences ORDER BY key"):
+    print(f"{key}={value}")
+PYTHON
+}
+
+play first >"$scratch/first.txt"
+play second >"$scratch/second.txt"
+entries=$(wc -l <"$scratch/first.txt")
+if ((entries < 20)); then
+    echo "Only $entries entries were stored:"
+    cat "$scratch/first.txt"
+    exit 1
+fi
+if ! cmp -s "$scratch/first.txt" "$scratch/second.txt"; then
+    echo "The same seed left different stores:"
+    diff "$scratch/first.txt" "$scratch/second.txt" | cut -c1-300
+    exit 1
+fi
+echo "Both runs stored the same $entries entries."

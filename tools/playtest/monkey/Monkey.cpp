@@ -1,0 +1,184 @@
+#include "tools/playtest/monkey/Monkey.h"
+
+#include <cmath>
+
+#include <fmt/ranges.h>
+
+#include "engine/render/View.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/state/SaveData.h"
+#include "tools/playtest/Command.h"
+#include "tools/playtest/Objects.h"
+#include "tools/playtest/Playthrough.h"
+
+namespace {
+
+// What a restarted process finds of the command that restarted it.
+constexpr std::string_view k_Seconds = "monkey.seconds";
+constexpr std::string_view k_Moves = "monkey.moves";
+constexpr std::string_view k_ProgressAt = "monkey.progressAt";
+
+constexpr size_t k_RecentMoves = 12;
+constexpr double k_LongestHold = 3;
+constexpr double k_LongestAbsence = 15 * 60;
+constexpr double k_LongestClockShift = 3 * 24 * 3600;
+constexpr double k_LongestRestartPause = 2 * 3600;
+
+double CarriedOver(const Playthrough& play, std::string_view key) {
+    const auto found = play.carried.remembered.find(std::string(key));
+    return found == play.carried.remembered.end() ? 0 : ReadNumber(found->second).value_or(0);
+}
+
+std::string AsClock(double seconds) {
+    const auto whole = static_cast<int>(seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+}  // namespace
+
+// The bot's share keeps the game going; the rest is what careless fingers and a restless owner do to a phone.
+const Monkey::Kind Monkey::k_Kinds[] = {
+    {40, &Monkey::MoveSensibly},  {20, &Monkey::TapSomething}, {15, &Monkey::TapAnywhere}, {6, &Monkey::Swipe},
+    {4, &Monkey::Hold},           {2.5, &Monkey::PressBack},   {2, &Monkey::Minimise},     {0.7, &Monkey::SetClockOn},
+    {0.7, &Monkey::SetClockBack}, {0.08, &Monkey::Restart},    {0.05, &Monkey::Kill},
+};
+
+Monkey::Monkey(Playthrough& play)
+    : m_Play(play),
+      m_Bot(play, INFINITY),
+      m_Offset(CarriedOver(play, k_Seconds) - play.PlayedSeconds()),
+      m_Moves(static_cast<std::int64_t>(CarriedOver(play, k_Moves))),
+      m_Watchdog(CarriedOver(play, k_ProgressAt)) {}
+
+void Monkey::Play(double seconds) {
+    try {
+        while (Now() < seconds) {
+            MakeMove();
+            // The player who confirmed leaving comes back later.
+            if (World::IsQuitRequested()) Relaunch("restart");
+            m_Watchdog.Observe(Now());
+        }
+    } catch (const std::exception& exception) {
+        Fail("after {} of play and {} moves, the last of them {}:\n  {}", AsClock(Now()), m_Moves, Recent(),
+             exception.what());
+    }
+    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt}) {
+        m_Play.carried.remembered.erase(std::string(key));
+    }
+    fmt::print("The monkey made {} moves in {} of play{}.\n", m_Moves, AsClock(Now()),
+               SaveData::hasInstance() && Save().isLoaded() ? fmt::format(", up to stage {}", Save().stage()) : "");
+}
+
+double Monkey::Now() const {
+    return m_Offset + m_Play.PlayedSeconds();
+}
+
+void Monkey::MakeMove() {
+    // Each move draws from a stream of its own, so that a restarted process goes on where the last one stopped.
+    m_Random = Random((m_Play.seed() << 32) ^ static_cast<std::uint64_t>(m_Moves));
+    ++m_Moves;
+    double total = 0;
+    for (const Kind& kind : k_Kinds) total += kind.weight;
+    double pick = m_Random.Range(0.0f, 1.0f) * total;
+    for (const Kind& kind : k_Kinds) {
+        pick -= kind.weight;
+        if (pick < 0) return (this->*kind.move)();
+    }
+}
+
+void Monkey::MoveSensibly() {
+    Note("a sensible move");
+    const double began = m_Play.PlayedSeconds();
+    const double pause = m_Bot.Move();
+    m_Play.RunSeconds(std::max(began + pause - m_Play.PlayedSeconds(), Playthrough::k_FrameSeconds));
+}
+
+void Monkey::TapSomething() {
+    std::vector<std::pair<Vec2, const SceneObject*>> buttons;
+    for (const Ref<Button>& button : World::FindAll<Button>()) {
+        const std::optional<Vec2> point = Objects::ReachOf(button->Object()).point;
+        if (point) buttons.emplace_back(*point, &button->Object());
+    }
+    if (buttons.empty()) return TapAnywhere();
+    const auto [spot, button] = m_Random.Pick(buttons);
+    Note(fmt::format("a tap on {}", button->Name()));
+    m_Finger.Tap(spot);
+}
+
+void Monkey::TapAnywhere() {
+    m_Finger.Tap(AnySpot());
+}
+
+void Monkey::Swipe() {
+    m_Finger.Swipe(AnySpot(), AnySpot(), m_Random.Range(0.05f, 0.6f));
+}
+
+void Monkey::Hold() {
+    m_Finger.Hold(AnySpot(), m_Random.Range(0.2f, static_cast<float>(k_LongestHold)));
+}
+
+void Monkey::PressBack() {
+    Do("back");
+}
+
+void Monkey::Minimise() {
+    Do(fmt::format("away {:.0f}", AnyTime(k_LongestAbsence)));
+}
+
+void Monkey::SetClockOn() {
+    const double shift = AnyTime(k_LongestClockShift);
+    Do(m_Random.Value() < 0.5f ? fmt::format("clock on {:.0f}", shift)
+                               : fmt::format("away {:.0f} with clock on {:.0f}", AnyTime(60), shift));
+}
+
+void Monkey::SetClockBack() {
+    const double shift = AnyTime(k_LongestClockShift);
+    Do(m_Random.Value() < 0.5f ? fmt::format("clock back {:.0f}", shift)
+                               : fmt::format("away {:.0f} with clock back {:.0f}", AnyTime(60), shift));
+}
+
+void Monkey::Restart() {
+    Relaunch(m_Random.Value() < 0.5f ? "restart" : fmt::format("restart after {:.0f}", AnyTime(k_LongestRestartPause)));
+}
+
+void Monkey::Kill() {
+    Relaunch("kill");
+}
+
+void Monkey::Do(const std::string& command) {
+    Note(command);
+    Script line;
+    line.AddCommands(command);
+    Command::Run(m_Play, Arguments(line.Lines().front().words));
+}
+
+void Monkey::Relaunch(const std::string& command) {
+    fmt::print("{:>6}  the monkey's move {}: {}\n", AsClock(Now()), m_Moves, command);
+    auto& carried = m_Play.carried.remembered;
+    carried[std::string(k_Seconds)] = fmt::format("{}", Now());
+    carried[std::string(k_Moves)] = fmt::format("{}", m_Moves);
+    carried[std::string(k_ProgressAt)] = fmt::format("{}", m_Watchdog.progressAt());
+    --m_Play.carried.nextLine;
+    Do(command);
+    Fail("the game did not restart");
+}
+
+Vec2 Monkey::AnySpot() {
+    const Vec2 spot = View::rect().Size() * Vec2(m_Random.Value(), m_Random.Value());
+    Note(fmt::format("a touch at {:.0f} {:.0f}", spot.x, spot.y));
+    return spot;
+}
+
+void Monkey::Note(std::string move) {
+    m_Recent.push_back(std::move(move));
+    while (m_Recent.size() > k_RecentMoves) m_Recent.pop_front();
+}
+
+double Monkey::AnyTime(double longest) {
+    return std::exp(m_Random.Range(0.0f, static_cast<float>(std::log(longest))));
+}
+
+std::string Monkey::Recent() const {
+    return fmt::to_string(fmt::join(m_Recent, ", "));
+}

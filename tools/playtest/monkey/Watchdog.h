@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// Watches a game that is played carelessly, and fails the script when it has come to harm: a negative figure on
+/// screen, a spinner that stays up, a pause that nothing holds any more, or a game that no longer moves on. Times are
+/// in seconds of play.
+class Watchdog {
+public:
+    /// `progressAt` is when the game last moved on, which a restarted process carries over.
+    explicit Watchdog(double progressAt) : m_ProgressAt(progressAt) {}
+
+    /// Call it after every move.
+    void Observe(double now);
+    double progressAt() const { return m_ProgressAt; }
+
+private:
+    /// What changes whenever the game moves on: coins come with every hit, and the rest with every step.
+    struct Progress {
+        std::string city;
+        int stage = 0;
+        double coin = 0;
+        std::string tutorials;
+
+        bool operator==(const Progress&) const = default;
+    };
+
+    static std::optional<Progress> Take();
+    static bool IsSpinning();
+    /// Nothing on screen may hold the battle for long: no popup, dialogue, tutorial, fever or defeat.
+    static bool IsQuiet();
+
+    /// Coins, times and counts are never below zero.
+    void WatchFigures();
+    void WatchSpinner(double now);
+    void WatchPauses(double now);
+    void WatchProgress(double now);
+
+    double m_ProgressAt;
+    std::optional<Progress> m_Last;
+    std::optional<double> m_SpinningSince;
+    std::optional<double> m_LastLook;
+    /// The time, while some pause was open, when nothing on screen held the battle. Every release clears it.
+    double m_QuietPause = 0;
+};
