@@ -36,4 +36,10 @@ check failure 'unknown.toml:3: "netwrk.ca_file" is not a setting' --settings unk
 check failure 'mistyped.toml:2: "time.servers" must be a list' --settings mistyped.toml
 check failure 'missing.toml: the settings file cannot be read' --settings missing.toml
 check failure 'a-file cannot be used' --data-dir "$scratch/a-file"
+
+# A game without its built content says which pack it lacks.
+mkdir -p "$scratch/build/alone/bin"
+ln "$game" "$scratch/build/alone/bin" 2>/dev/null || cp "$game" "$scratch/build/alone/bin"
+game="$scratch/build/alone/bin/torvanax"
+check failure 'build/content/builtin.zip: missing, or not a content pack'
 exit $faults
