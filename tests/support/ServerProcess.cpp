@@ -19,8 +19,9 @@ ServerProcess::ServerProcess(const std::vector<std::string>& command) {
     words.push_back(nullptr);
 
     std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0 || (m_Id = fork()) < 0)
-        throw std::runtime_error("cannot start " + command[0]);
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot start " + command[0]);
+    m_Id = fork();
+    if (m_Id < 0) throw std::runtime_error("cannot start " + command[0]);
     if (m_Id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);

@@ -45,11 +45,11 @@ std::vector<Target> TargetsOf(const pugi::xml_node& element) {
     const float sideLag = ClipReader::Number(element, "sideLag", 0);
     float delay = ClipReader::Number(element, "at", 0);
     std::vector<Target> targets;
-    for (const std::string_view attribute : {"part", "pair"}) {
-        for (std::string_view name : SplitWords(element.attribute(attribute.data()).value())) {
+    for (const char* attribute : {"part", "pair"}) {
+        for (std::string_view name : SplitWords(element.attribute(attribute).value())) {
             const bool optional = name.ends_with('?');
             if (optional) name.remove_suffix(1);
-            if (attribute == "pair") {
+            if (std::string_view(attribute) == "pair") {
                 targets.push_back({fmt::format("{}L", name), optional, false, delay});
                 targets.push_back({fmt::format("{}R", name), optional, true, delay + sideLag});
             } else {

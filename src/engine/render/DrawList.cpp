@@ -67,8 +67,7 @@ Rect BoundsOf(const Affine& transform, const Rect& rect) {
 }
 
 std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 +
-                                     0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/os/Device.h"
 #include "services/Services.h"
 #include "services/records/RecordSink.h"
@@ -39,7 +40,11 @@ void GuestAccount::Login(int loginType, ResultCallback onDone) {
     if (m_GuestId.empty()) {
         m_GuestId = Device::NewGuid();
         // If this fails the guest still plays, under a code that lasts for this run.
-        Files::Replace(m_Services.dataFolder / k_GuestFile, m_GuestId, Files::Durability::Buffered);
+        if (const std::error_code error =
+                Files::Replace(m_Services.dataFolder / k_GuestFile, m_GuestId, Files::Durability::Buffered)) {
+            Log::Warning(
+                fmt::format("The guest's code cannot be kept, so it lasts for this run: {}.", error.message()));
+        }
     }
     m_Replies.Post(std::move(onDone), AccountResult{});
 }

@@ -39,6 +39,9 @@ void RecordFile::KeepNewest(std::uintmax_t maxBytes) {
         const auto lastDropped = lines.find('\n', lines.size() - maxBytes - 1);
         lines.erase(0, lastDropped == std::string::npos ? lastDropped : lastDropped + 1);
     }
-    Files::Replace(m_File, lines, Files::Durability::Buffered);
+    // The old lines then stay, and Write drops what would not fit; the next record tries again.
+    if (const std::error_code error = Files::Replace(m_File, lines, Files::Durability::Buffered)) {
+        Log::Warning(fmt::format("Records cannot be trimmed in {}: {}.", m_File.string(), error.message()));
+    }
     Open();
 }

@@ -162,3 +162,23 @@ TEST_F(Lifetime, APoolHandsOutInTurnAndGrowsOnlyWhereAllowed) {
     EXPECT_EQ(pool->GetObjectCount("Growing"), 1);
     EXPECT_FALSE(pool->GetObject("Unknown"));
 }
+
+// What must happen whatever becomes of the object that asked for it (hide a spinner, release a pause) is a handler with
+// no owner: it outlives the object that added it, even when a handler destroyed that object during the same raise.
+TEST_F(Lifetime, AHandlerMayDestroyItsOwnerWhileOneWithoutAnOwnerRunsOn) {
+    const auto owner = Probe::Make("a");
+    owner->SetActive(true);
+    RunFrames();
+    Probe::TakeJournal();
+    Event<> event;
+    int released = 0;
+    event.Add(owner, &Probe::Ping);
+    event.Add([&released] { ++released; });
+    owner->on["ping"] = [&] { owner->Object().Destroy(); };
+    event.Raise();
+    EXPECT_EQ(released, 1);
+    RunFrames();
+    event.Raise();
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("a.ping", "a.frame", "a.disabled", "a.destroyed"));
+    EXPECT_EQ(released, 2);
+}

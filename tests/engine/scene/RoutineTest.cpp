@@ -35,6 +35,14 @@ protected:
         notes.emplace_back("never");
     }
 
+    Routine DestroyOwner() {
+        co_await NextFrame();
+        owner->Object().Destroy();
+        notes.emplace_back("ran on");
+        co_await NextFrame();
+        notes.emplace_back("never");
+    }
+
     static Routine Throw() {
         co_await NextFrame();
         throw std::runtime_error("boom");
@@ -71,6 +79,18 @@ TEST_F(Routines, OneThatStopsItselfRunsOnToItsNextWait) {
     owner->StartRoutine(WaitThenNote(NextFrame(), "never"));
     RunFrames(3);
     EXPECT_THAT(notes, ElementsAre("ran on"));
+}
+
+// Destroying waits for the end of the frame, so a routine that destroys its own object, and the others of that object
+// that are due in the same frame, still run to their next wait; nothing resumes afterwards.
+TEST_F(Routines, OneThatDestroysItsOwnerRunsOnToItsNextWait) {
+    const RoutineHandle destroyer = owner->StartRoutine(DestroyOwner());
+    const RoutineHandle sibling = owner->StartRoutine(WaitThenNote(NextFrame(), "sibling"));
+    const RoutineHandle later = owner->StartRoutine(WaitThenNote(Seconds(1), "never"));
+    RunSeconds(2);
+    EXPECT_THAT(notes, ElementsAre("ran on", "sibling"));
+    EXPECT_FALSE(owner);
+    for (const auto& handle : {destroyer, sibling, later}) EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST_F(Routines, AwaitingAStoppedRoutineEndsTheWaiter) {

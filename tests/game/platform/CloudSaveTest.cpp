@@ -100,7 +100,7 @@ TEST_F(CloudSaveTest, ACutOrAlteredPayloadChangesNothing) {
     std::string altered = payload;
     altered[payload.size() / 2] = altered[payload.size() / 2] == 'A' ? 'B' : 'A';
     for (const std::string& spoilt : {payload.substr(0, payload.size() / 8 * 4), altered}) {
-        Files::Replace(file, spoilt);
+        ASSERT_FALSE(Files::Replace(file, spoilt));
         Begin(Action::Load);
         EXPECT_THAT(TextOf(Notice()), HasSubstr(ToGameText("DataError")));
         Confirm(Notice());
@@ -115,7 +115,7 @@ TEST_F(CloudSaveTest, APayloadThatTheSaveRefusesIsNotWrittenBack) {
     auto sections = nlohmann::ordered_json::parse(Unscramble(*Files::Read(file), key).value());
     sections["Cities"] = "{broken";
     const std::string payload = Scramble(sections.dump(), key);
-    Files::Replace(file, payload);
+    ASSERT_FALSE(Files::Replace(file, payload));
 
     Begin(Action::Load);
     Confirm(Question());
@@ -142,7 +142,7 @@ TEST_F(CloudSaveTest, AFirstLoadWithNothingToOfferKeepsQuiet) {
             Save().SetTotalPlayTime(9999);
             Save().SetSaveVersionNumber(BuildUtils::GetBuildNumber() + 1);
             Save().SaveAll();
-            Files::Replace(file, Save().GetUnitedData(device->settings.savedGames.scramblingKey));
+            EXPECT_FALSE(Files::Replace(file, Save().GetUnitedData(device->settings.savedGames.scramblingKey)));
             Save().SetTotalPlayTime(0);
         },
         [&] { std::filesystem::remove(file); },

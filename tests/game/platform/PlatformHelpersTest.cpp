@@ -42,7 +42,7 @@ TEST_F(PlatformHelpersTest, QueuedActionsRunInOrderSurviveAnErrorAndGoWithTheirS
 
 TEST_F(PlatformHelpersTest, ThePlayerIsToldOfADamagedSaveAndOfOneThatCannotBeWritten) {
     const TemporaryFolder folder;
-    Files::Replace(folder.path / PreferenceStore::k_FileName, std::string(5000, 'x'));
+    ASSERT_FALSE(Files::Replace(folder.path / PreferenceStore::k_FileName, std::string(5000, 'x')));
     services.preferences = std::make_unique<PreferenceStore>(folder.path);
     PlatformManager::Instance().Init();
     RunSeconds(0.5);

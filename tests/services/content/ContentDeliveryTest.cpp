@@ -10,7 +10,7 @@ namespace {
 class ContentDeliveryTest : public EngineTest {
 protected:
     BundleManifest::Entry Ship(const std::string& name, const std::string& bytes) const {
-        Files::Replace(shipped.path / "AssetBundles/Linux" / name, bytes);
+        EXPECT_FALSE(Files::Replace(shipped.path / "AssetBundles/Linux" / name, bytes));
         return {name, BundleManifest::HashOfBytes(bytes)};
     }
 
@@ -55,7 +55,7 @@ TEST_F(ContentDeliveryTest, OnlyBytesThatMatchAPlainNameAndTheirHashEnterTheCach
 
 TEST_F(ContentDeliveryTest, AFileThatWentBadInTheCacheIsFetchedAgain) {
     const auto bundle = Ship("monster", "real");
-    Files::Replace(*BundleCache(services.dataFolder / "bundles").Add(bundle, "real"), "re");
+    ASSERT_FALSE(Files::Replace(*BundleCache(services.dataFolder / "bundles").Add(bundle, "real"), "re"));
     EXPECT_EQ(Fetch(bundle), "real");
 }
 

@@ -119,7 +119,7 @@ TEST_F(PreferenceStoreTest, EachDamagedFileIsSetAsideUntouched) {
         }
         std::string bytes = *Files::Read(file);
         damage(bytes);
-        Files::Replace(file, bytes);
+        ASSERT_FALSE(Files::Replace(file, bytes));
 
         PreferenceStore store(folder.path);
         const std::string aside = fmt::format("preferences.damaged-{}.db", ++number);

@@ -105,7 +105,7 @@ EffectPainter::~EffectPainter() = default;
 
 const RenderTarget& EffectPainter::Prepare(const ScreenPass& pass, const RenderTarget& picture) {
     if (pass.effect != ScreenPass::Effect::Blur) {
-        return picture;
+        return picture;  // NOLINT(bugprone-return-const-ref-from-parameter): a render target is never a temporary
     }
 
     // Half the resolution is a quarter of the work, and a blur hides the difference.

@@ -76,5 +76,6 @@ Routine CardEffects::LoadActiveSkill(std::string skillID, std::string cardID) {
 
 void CardEffects::UnloadActiveSkill(std::string_view skillID) {
     int& count = m_LoadedActiveSkills[std::string(skillID)];
-    if (count > 0 && --count == 0) AssetBundleLoader::UnloadLoadedAssetbundle(BundleOf(skillID));
+    if (count == 0) return;
+    if (--count == 0) AssetBundleLoader::UnloadLoadedAssetbundle(BundleOf(skillID));
 }

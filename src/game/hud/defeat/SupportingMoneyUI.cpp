@@ -31,6 +31,8 @@ void SupportingMoneyUI::OnEnabled() {
     const bool isSpecial = m_Count >= defeatCountForBoost();
     normalMessageBox->SetActive(!isSpecial);
     specialMessageBox->SetActive(isSpecial);
+    // The first defeat's tutorial hands the fund out without an ad, and says so.
+    adIconImage->SetActive(Save().IsFinishedTutorial(MetaData::k_TutorialID_Defeat));
     CalculateReward();
 }
 

@@ -16,6 +16,7 @@ public:
     Ref<Text> rewardText;
     Ref<SceneObject> normalMessageBox;
     Ref<SceneObject> specialMessageBox;
+    Ref<SceneObject> adIconImage;
 
     /// How often the defeat screen has come up since a monster last died.
     int defeatCount() const { return m_Count; }
@@ -33,7 +34,8 @@ public:
     void PayOnce(Vec2 position, std::string_view reason);
     static void ShowAd(Callback onFinished, Callback onAbandoned = {});
 
-    COMPONENT(SupportingMoneyUI, Component, FIELDS(button, rewardText, normalMessageBox, specialMessageBox))
+    COMPONENT(SupportingMoneyUI, Component,
+              FIELDS(button, rewardText, normalMessageBox, specialMessageBox, adIconImage))
 
 protected:
     void OnCreated() override;

@@ -7,7 +7,7 @@ DEFINE_COMPONENT(FeverBackground)
 
 void FeverBackground::Init(Ref<FeverBonus> feverBonus, Callback appearFinishCallback,
                            Callback disappearFinishCallback) {
-    m_FeverBonus = std::move(feverBonus);
+    m_FeverBonus = feverBonus;
     m_AppearFinishCallback = std::move(appearFinishCallback);
     m_DisappearFinishCallback = std::move(disappearFinishCallback);
     SetActive(true);

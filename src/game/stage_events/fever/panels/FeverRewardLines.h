@@ -43,7 +43,7 @@ private:
 /// The rank line of the rewards panel; its stamp shakes the whole sequence.
 class FeverRankReward : public Component {
 public:
-    void Init(Ref<FeverBonus> feverBonus) { m_FeverBonus = std::move(feverBonus); }
+    void Init(Ref<FeverBonus> feverBonus) { m_FeverBonus = feverBonus; }
     void AnimEvent_Shake();
 
     COMPONENT(FeverRankReward, Component, ACTIONS(AnimEvent_Shake))

@@ -6,7 +6,7 @@
 DEFINE_COMPONENT(FeverRewards)
 
 void FeverRewards::Init(Ref<FeverBonus> feverBonus, Callback callback) {
-    m_FeverBonus = std::move(feverBonus);
+    m_FeverBonus = feverBonus;
     m_Callback = std::move(callback);
     Get<Animator>()->SetTrigger(Monster::Instance().isTorvanax() ? "FeverReward_Torvanax" : "FeverReward");
 }
