@@ -1,10 +1,22 @@
+#include "engine/os/Clock.h"
+#include "engine/particles/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/View.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/text/TypeTextComponent.h"
+#include "game/ui/controls/ButtonHoldDownAction.h"
+#include "game/ui/controls/ToggleButton.h"
+#include "game/ui/layout/SafeAreaUI.h"
 #include "game/ui/layout/ScrollRectHorizontalSnap.h"
 #include "game/ui/layout/ScrollRectSnap.h"
+#include "game/ui/layout/TargetOffsetUI.h"
+#include "game/ui/widgets/AnimationEventCallback.h"
+#include "game/ui/widgets/ParticleResizer.h"
+#include "game/ui/widgets/TimeText.h"
+#include "game/ui/widgets/TweenPlayer.h"
+#include "game/ui/widgets/UIRotator.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -52,6 +64,120 @@ TEST_F(SmallWidgetTest, SizesBlendHalfWayOnAScreenHalfWayToWide) {
     EXPECT_FLOAT_EQ(Find("a").Size().y, 75);
     EXPECT_FLOAT_EQ(Find("b").Margin().top, 30);
     View::SetPixelSize(720, 1280);
+}
+
+TEST_F(SmallWidgetTest, ANotchlessScreenKeepsTheTopEdgeOnTheScreen) {
+    Show("<Widget with='SafeAreaUI' adjustHeight='50' targetRects='panel'><Widget id='panel'/></Widget>");
+    auto& safeArea = *screen->GetInChildren<SafeAreaUI>();
+    safeArea.Apply({{0, 0}, {720, 1280}}, {720, 1280});
+    EXPECT_EQ(Find("panel").GetAnchor(), Anchor::Fill());
+    safeArea.Apply({{0, 60}, {720, 1200}}, {720, 1280});
+    EXPECT_FLOAT_EQ(Find("panel").GetAnchor().min.y, 60.0f / 1280);
+    EXPECT_FLOAT_EQ(Find("panel").GetAnchor().max.y, 1250.0f / 1280);
+}
+
+TEST_F(SmallWidgetTest, ASlideSnapsWhenCloseAndStopsWhenPlacedDirectly) {
+    Show("<Widget id='strip' size='100' with='TargetOffsetUI' speed='1'/>");
+    auto& slide = Find<TargetOffsetUI>("strip");
+    slide.SetTargetOffset(2);
+    RunFrames();
+    EXPECT_FLOAT_EQ(Find("strip").At().x, 2);
+    EXPECT_FALSE(slide.moving);
+
+    slide.SetTargetOffset(600);
+    RunFrames(5);
+    EXPECT_GT(Find("strip").At().x, 2);
+    slide.SetDirectOffset(-40);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Find("strip").At().x, -40);
+}
+
+TEST_F(SmallWidgetTest, ASwitchReportsOnlyThePlayersFlips) {
+    Show(
+        "<Image id='switch' size='200,100' with='Button ToggleButton' sound='none' bodyText='label' "
+        "image='switch' onColor='#00ff00' offColor='#ff0000'><Text id='label'/></Image>");
+    auto& toggle = Find<ToggleButton>("switch");
+    std::vector<bool> flips;
+    toggle.onClick.Add([&](bool isOn) { flips.push_back(isOn); });
+    toggle.SetIsOn(true);
+    EXPECT_EQ(Find<Text>("label").GetText(), "ON");
+    Tap(Middle("switch"));
+    EXPECT_EQ(Find<Text>("label").GetText(), "OFF");
+    EXPECT_THAT(flips, testing::ElementsAre(false));
+}
+
+TEST_F(SmallWidgetTest, AHeldButtonRepeatsUntilLetGo) {
+    Show("<Image id='plus' size='100' solid='true' with='ButtonHoldDownAction'/>");
+    int repeats = 0;
+    Find<ButtonHoldDownAction>("plus").action.Add([&] { ++repeats; });
+    Input::Press(0, Middle("plus"));
+    RunSeconds(1);
+    EXPECT_NEAR(repeats, 9, 1);
+    Input::Release(0, Middle("plus"));
+    const int held = repeats;
+    RunSeconds(1);
+    EXPECT_EQ(repeats, held);
+}
+
+TEST_F(SmallWidgetTest, AnAnimationCallbackRunsOnceAndAnEffectGrowsFromItsOwnSize) {
+    Show(
+        "<Widget id='fx' with='AnimationEventCallback ParticleResizer' particle='burst'>"
+        "<Particles id='burst' radius='10' rate='4'/></Widget>");
+    int calls = 0;
+    auto& callback = Find<AnimationEventCallback>("fx");
+    callback.SetCallback([&] { ++calls; });
+    callback.OnCallback();
+    callback.OnCallback();
+    EXPECT_EQ(calls, 1);
+
+    auto& burst = Find<Particles>("burst");
+    Find<ParticleResizer>("fx").ApplyAllMultipliers(2);
+    Find<ParticleResizer>("fx").ApplyAllMultipliers(3);
+    EXPECT_FLOAT_EQ(burst.radius, 30);
+    EXPECT_FLOAT_EQ(burst.rate, 12);
+    screen->FindDescendant("fx")->SetActive(false);
+    EXPECT_FLOAT_EQ(burst.radius, 10);
+    EXPECT_FLOAT_EQ(burst.rate, 4);
+}
+
+TEST_F(SmallWidgetTest, ATweenRunsTheCallbacksOfItsPlaysOnceAtTheEnd) {
+    AddAsset("animation", "Slide", "<Animations><Animation name='Slide'><MoveX keys='.5:8'/></Animation></Animations>");
+    screen = Build("<Object with='Tween TweenPlayer' tween='Slide'/>");
+    auto& player = *screen->Get<TweenPlayer>();
+    int ends = 0, first = 0, second = 0, backwards = 0;
+    player.onCompletePlay.Add([&] { ++ends; });
+    player.Play([&] { ++first; });
+    player.Play([&] { ++second; });
+    RunSeconds(1);
+    player.Play();
+    RunSeconds(1);
+    player.PlayBackwards([&] { ++backwards; });
+    RunSeconds(1);
+    EXPECT_EQ(screen->Position().x, 0);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(backwards, 1);
+}
+
+TEST_F(SmallWidgetTest, AClockShowsItsCitysTimeAndASpinnerTurnsAtOneSpeed) {
+    using namespace std::chrono;
+    Clock::UseFake(sys_days{2026y / December / 28} + 23h + 30min);
+    Show("<Text id='clock' with='TimeText' targetText='clock' updatePeriod='1' utcOffset='9'/>");
+    RunFrames();
+    EXPECT_EQ(Find<Text>("clock").GetText(), "08:30:00");
+    Clock::UseReal();
+
+    Show("<Image id='spinner' with='UIRotator' speed='60'/>");
+    auto& spinner = Find<UIRotator>("spinner");
+    spinner.Rotate();
+    spinner.Rotate();
+    RunSeconds(1);
+    EXPECT_NEAR(screen->FindDescendant("spinner")->LocalRotation(), -60, 2);
+    spinner.Stop();
+    const float stopped = screen->FindDescendant("spinner")->LocalRotation();
+    RunSeconds(1);
+    EXPECT_EQ(screen->FindDescendant("spinner")->LocalRotation(), stopped);
 }
 
 TEST_F(SmallWidgetTest, SpritesKeepTheirLayeringWhileTheirObjectMoves) {
