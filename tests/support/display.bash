@@ -1,6 +1,10 @@
 # shellcheck shell=bash
-# What the tests of the real window share. Before sourcing it, set $scratch to an empty folder, whose file "log" a
-# failure shows, and started=() for the processes that the test's exit trap ends.
+# What the tests of the real window share: $scratch, an empty folder whose file "log" a failure shows, and started, the
+# processes that are ended, and the folder removed, when the test exits.
+
+scratch=$(mktemp -d)
+started=()
+trap 'kill "${started[@]}" 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 
 fail() {
     echo "$1"

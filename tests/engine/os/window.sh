@@ -2,10 +2,6 @@
 # The real window, on a display of its own: it answers a click, pauses while minimised and quits on a signal.
 set -u
 game="$1/torvanax"
-scratch=$(mktemp -d)
-started=()
-trap 'kill "${started[@]}" 2>/dev/null; wait; rm -rf "$scratch"' EXIT
-
 source "$(dirname "$0")/../../support/display.bash"
 
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$game" --data-dir "$scratch/data" 2>"$scratch/log" &&

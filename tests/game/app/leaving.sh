@@ -3,10 +3,6 @@
 # time in the store tells: within a minute of play nothing but leaving writes it.
 set -u
 programs="$1"
-scratch=$(mktemp -d)
-started=()
-trap 'kill "${started[@]}" 2>/dev/null; wait; rm -rf "$scratch"' EXIT
-
 source "$(dirname "$0")/../../support/display.bash"
 
 "$programs/playtest" --data-dir "$scratch/data" -e "start save tests/saves/tokyo_start.json" >"$scratch/log" 2>&1 ||
