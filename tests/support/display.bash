@@ -28,7 +28,16 @@ start_display() {
     eventually "The display did not start." test -s "$scratch/display"
     DISPLAY=":$(<"$scratch/display")"
     export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-    openbox >/dev/null 2>&1 &
-    started+=($!)
-    eventually "The window manager did not start." xdotool get_num_desktops
+    eventually "The window manager did not start." window_manager_is_up
+}
+
+# On a busy machine the window manager can give up before the display answers it, so it is started again until it is up.
+window_manager_is_up() {
+    xdotool get_num_desktops && return
+    if [[ -z ${window_manager:-} ]] || ! kill -0 "$window_manager" 2>/dev/null; then
+        openbox >>"$scratch/window-manager.log" 2>&1 &
+        window_manager=$!
+        started+=("$window_manager")
+    fi
+    false
 }
