@@ -13,6 +13,7 @@ public:
 
     bool isSignedIn() const override { return m_IsSignedIn; }
     void ManagedSignIn(std::function<void()> onSkipped) override;
+    void SignOut() override { m_IsSignedIn = false; }
 
     void OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string)> onDone) override;
     void ReadSavedGame(const SavedGame& game, std::function<void(std::string, std::string)> onDone) override;

@@ -19,6 +19,7 @@ public:
     virtual bool isSignedIn() const = 0;
     /// Ends in exactly one of `onSignInSucceeded`, `onSignInFailed` and `onSkipped` (the service has stopped asking).
     virtual void ManagedSignIn(std::function<void()> onSkipped) = 0;
+    virtual void SignOut() = 0;
 
     /// Conflicts between devices are resolved without asking.
     virtual void OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string error)> onDone) = 0;
