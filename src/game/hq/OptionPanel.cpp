@@ -166,7 +166,7 @@ void OptionPanel::OnGameCenterClick() {
     }
     SetGameServiceButtonInteractable(false);
     m_NextActionType = NextActionType::Load;
-    Service().ManagedSignIn({});
+    Service().SignIn();
 }
 
 void OptionPanel::OnUserLoginSucceeded() {

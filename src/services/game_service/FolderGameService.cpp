@@ -10,11 +10,28 @@ constexpr const char* k_LeaderboardFile = "leaderboards.json";
 
 }  // namespace
 
-void FolderGameService::ManagedSignIn(std::function<void()>) {
+void FolderGameService::ManagedSignIn(std::function<void()> onSkipped) {
+    std::error_code error;
+    if (std::filesystem::exists(m_SignedOutFile, error)) {
+        m_Replies.Post(std::move(onSkipped));
+    } else {
+        SignIn();
+    }
+}
+
+void FolderGameService::SignIn() {
+    std::error_code ignored;
+    std::filesystem::remove(m_SignedOutFile, ignored);
     m_Replies.Post([this] {
         m_IsSignedIn = true;
         onSignInSucceeded.Raise();
     });
+}
+
+void FolderGameService::SignOut() {
+    m_IsSignedIn = false;
+    // Should the file not be written, the next run signs in again by itself, which loses nothing.
+    static_cast<void>(Files::Replace(m_SignedOutFile, ""));
 }
 
 void FolderGameService::OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string)> onDone) {
