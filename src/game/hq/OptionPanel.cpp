@@ -109,7 +109,9 @@ void OptionPanel::InitToggles() {
 
 void OptionPanel::SetVersionText() {
     const BuildVersion version = BuildUtils::GetBuildVersion();
-    versionText->SetText(Format("Ver {0}.{1}.{2}.{3}", version.major, version.minor, version.patch, version.commit));
+    // A build without a commit text shows three numbers, not a dangling point.
+    const std::string numbers = Format("Ver {0}.{1}.{2}", version.major, version.minor, version.patch);
+    versionText->SetText(version.commit.empty() ? numbers : Format("{0}.{1}", numbers, version.commit));
 }
 
 void OptionPanel::SetIDText() {
