@@ -11,6 +11,7 @@
 #include "game/core/StringUtils.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/cloud/CloudSave.h"
+#include "game/platform/cloud/RunnerLeaderboard.h"
 #include "game/state/SaveData.h"
 #include "game/text/LanguageUtils.h"
 #include "game/ui/GlobalUI.h"
@@ -20,9 +21,6 @@
 DEFINE_COMPONENT(OptionPanel)
 
 namespace {
-
-constexpr const char* k_RunnerAchievement = "KaijuRunPlay";
-constexpr const char* k_RunnerLeaderboard = "Ded! Ezuvo!";
 
 GameService& Service() {
     return *Services::Instance().gameService;
@@ -132,18 +130,19 @@ void OptionPanel::SetGameCenterRelated() {
 
 void OptionPanel::GameCenterRelatedOn() {
     gameCenterText->SetText(ToGameText("AccountLogoutTitle"));
-    for (const Ref<Image>& image : {cloudSaveFrameImage, cloudSaveIconImage, cloudLoadFrameImage, cloudLoadIconImage}) {
-        image->color = cloudOnColor;
-    }
-    cloudSaveText->color = cloudLoadText->color = cloudOnFontColor;
+    TintCloudButtons(cloudOnColor, cloudOnFontColor);
 }
 
 void OptionPanel::GameCenterRelatedOff() {
     gameCenterText->SetText(ToGameText("HQ_Option_Google"));
+    TintCloudButtons(cloudOffColor, cloudOffFontColor);
+}
+
+void OptionPanel::TintCloudButtons(Color imageColor, Color fontColor) {
     for (const Ref<Image>& image : {cloudSaveFrameImage, cloudSaveIconImage, cloudLoadFrameImage, cloudLoadIconImage}) {
-        image->color = cloudOffColor;
+        image->color = imageColor;
     }
-    cloudSaveText->color = cloudLoadText->color = cloudOffFontColor;
+    cloudSaveText->color = cloudLoadText->color = fontColor;
 }
 
 void OptionPanel::SetGameServiceButtonInteractable(bool value) {
@@ -189,8 +188,7 @@ void OptionPanel::OnUserLoginFailed() {
 }
 
 void OptionPanel::ReportLeaderboardScore() {
-    const auto achievement = Save().GetAchievement(k_RunnerAchievement);
-    if (achievement && achievement->value != 0) Service().ReportScore(k_RunnerLeaderboard, achievement->value, nullptr);
+    RunnerLeaderboard::ReportScore();
 }
 
 void OptionPanel::OnCloudSaveClick() {

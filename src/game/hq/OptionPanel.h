@@ -73,6 +73,7 @@ private:
     void SetGameCenterRelated();
     void GameCenterRelatedOn();
     void GameCenterRelatedOff();
+    void TintCloudButtons(Color imageColor, Color fontColor);
     void SetGameServiceButtonInteractable(bool value);
     void OpenLanguagePopup();
     void OnUserLoginSucceeded();
