@@ -1,7 +1,9 @@
 #include "services/game_service/FolderGameService.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "services/support/Files.h"
 
 namespace {
@@ -31,7 +33,9 @@ void FolderGameService::SignIn() {
 void FolderGameService::SignOut() {
     m_IsSignedIn = false;
     // Should the file not be written, the next run signs in again by itself, which loses nothing.
-    static_cast<void>(Files::Replace(m_SignedOutFile, ""));
+    if (const std::error_code error = Files::Replace(m_SignedOutFile, "")) {
+        Log::Warning(fmt::format("The sign-out cannot be kept in {}: {}.", m_SignedOutFile.string(), error.message()));
+    }
 }
 
 void FolderGameService::OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string)> onDone) {
