@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/hq/OptionPanel.h"
 #include "game/platform/cloud/CloudSave.h"
+#include "services/account/NotificationService.h"
 #include "tests/support/OutsideTest.h"
 #include "tests/support/UiTest.h"
 
@@ -112,6 +113,17 @@ TEST_F(OptionPanelTest, EachSwitchShowsItsStoredOptionAndAFlipIsStoredAndActsAtO
     TapOn("sound");
     EXPECT_TRUE(SoundManager::muteSounds() && SoundManager::muteUISounds());
     EXPECT_FALSE(TitleBgmPlayerPrefs::titleSoundOn());
+}
+
+TEST_F(OptionPanelTest, TheRemindersSwitchDecidesWhetherLeavingTheGameSchedulesReminders) {
+    ShowPanel();
+    ApplicationManager::ScheduleLocalNotifications();
+    EXPECT_FALSE(services.notifications->pending().empty());
+
+    services.notifications->CancelAll();
+    TapOn("push");
+    ApplicationManager::ScheduleLocalNotifications();
+    EXPECT_TRUE(services.notifications->pending().empty());
 }
 
 TEST_F(OptionPanelTest, AMachineThatCannotVibrateShowsNoVibrationLine) {
