@@ -185,7 +185,11 @@ class KilledGameTest : public PreferenceStoreTest {
 protected:
     static constexpr int64_t k_Budget = 1'000'000'000;
 
-    KilledGameTest() { LoadShippedTables(); }
+    KilledGameTest() {
+        LoadShippedTables();
+        // It pays for more stages than the game has, which loading would otherwise bring back within them.
+        GameData::Instance().constants[MetaData::k_ConstantID_StageMax] = std::numeric_limits<int>::max();
+    }
     ~KilledGameTest() override {
         SaveData::DestroyInstance();
         GameData::Instance().InitData();
@@ -240,6 +244,8 @@ TEST_F(KilledGameTest, AlwaysOpensOnTheEndOfSomeFrame) {
 
         const Services services({}, folder.path, {});
         ASSERT_FALSE(services.preferences->TakeProblem());
+        // A kill tears at most the transaction it interrupts, which is no damage to keep.
+        ASSERT_FALSE(std::filesystem::exists(folder.path / "preferences.damaged-1.db-wal")) << "round " << round;
         Load();
         ASSERT_EQ(Save().powder() + Save().stage(), k_Budget) << "round " << round;
         ASSERT_GE(Save().stage(), *lastFinishedStage);
