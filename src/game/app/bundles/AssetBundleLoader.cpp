@@ -149,7 +149,7 @@ Routine AssetBundleLoader::DownLoadAssetBundles(Callback downloadFinished) {
     totalDownloadCount = static_cast<int>(names.size());
     downloadedCount = 0;
     const bool isForeground = SaveData::hasInstance() && Save().forceAssetBundleDown();
-    // In the background the pass waits for room; the player meanwhile hears of the disk from the save.
+    // In the background the pass waits for room, as it keeps trying a host that cannot be reached; play goes on.
     while (!isForeground && !HasRoomFor(names, false)) co_await Seconds(k_RetrySeconds);
     if (isForeground && !HasRoomFor(names)) co_return;
     while (downloadedCount < totalDownloadCount) {
