@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
         status = Run(argc, argv);
     } catch (const std::exception& exception) {
         std::fprintf(stderr, "torvanax: %s\n", exception.what());
+        // Started from the desktop, the game has no terminal to say it in.
+        Window::ShowError("Torvanax", exception.what());
     }
     Mixer::Close();
     return status;

@@ -90,7 +90,7 @@ void Services::EndFrame() {
 
 void Services::BuildServices() {
     const std::filesystem::path& savedGames = settings.savedGames.folder;
-    http = std::make_unique<CurlHttpClient>(settings.network.caFile);
+    http = std::make_unique<CurlHttpClient>(settings.network.caFile, settings.network.maxDownloadBytes);
     bundleCache = std::make_unique<BundleCache>(dataFolder / "bundles");
     content = MakeContentDelivery(*this);
     networkTime = MakeNetworkTime(settings);

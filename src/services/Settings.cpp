@@ -103,6 +103,7 @@ void Apply(const Value& value, Settings& settings) {
     // clang-format off
     const std::map<std::string_view, std::function<void()>> readers = {
         {"network.ca_file",            [&] { settings.network.caFile = value.Path(); }},
+        {"network.max_download_bytes", [&] { settings.network.maxDownloadBytes = value.Positive<std::int64_t>(); }},
         {"content.url",                [&] { settings.content.url = value.Address() + "/"; }},
         {"content.clear_counts_url",   [&] { settings.content.clearCountsUrl = value.Address(); }},
         {"time.servers",               [&] { settings.timeServers = ReadTimeServers(value); }},

@@ -24,6 +24,8 @@ struct Settings {
 
     struct Network {
         std::filesystem::path caFile;  ///< Empty: the system's certificates.
+        /// The most that one answer may hold when nothing tells how large it should be.
+        std::int64_t maxDownloadBytes = std::int64_t{64} << 20;
     } network;
 
     struct Content {

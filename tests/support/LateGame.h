@@ -79,7 +79,7 @@ private:
             Save().AddCity(id);
             const auto city = Save().GetCity(id);
             city->ChangePhase(CitySave::Phase::Open);
-            city->stage = 287;
+            city->stage = GameData::ConstantInt(MetaData::k_ConstantID_StageMax);
             city->UpdateActionTime();
             // For size, each city is as built up as the first.
             city->buildings = home->buildings;

@@ -96,9 +96,10 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(self.asset("sound", "Tune")[1], "4")
 
         rebuilt = self.outputs()
-        manifest = dict(line.split("\t") for line in rebuilt["Linux"].decode().splitlines())
+        manifest = {name: (hash_text, size) for name, hash_text, size in
+                    (line.split("\t") for line in rebuilt["Linux"].decode().splitlines())}
         self.assertNotIn("old", rebuilt)
-        self.assertEqual(manifest["bgm"], hashlib.sha256(rebuilt["bgm"]).hexdigest()[:32])
+        self.assertEqual(manifest["bgm"], (hashlib.sha256(rebuilt["bgm"]).hexdigest()[:32], str(len(rebuilt["bgm"]))))
         shutil.rmtree(self.root / "build")
         self.build({})
         self.assertEqual(self.outputs(), rebuilt)

@@ -45,7 +45,8 @@ def write_all(assets, context):
 
     names = sorted(by_pack)
     hashes = context.in_parallel(lambda pack: _write(paths[pack], by_pack[pack], context.cache), names)
-    manifest = "".join(f"{pack}\t{hash_text}\n" for pack, hash_text in zip(names, hashes) if pack not in OWN_FILES)
+    manifest = "".join(f"{pack}\t{hash_text}\t{paths[pack].stat().st_size}\n"
+                       for pack, hash_text in zip(names, hashes) if pack not in OWN_FILES)
     write_if_changed(bundle_folder / PLATFORM, manifest.encode())
 
     written = [*paths.values(), bundle_folder / PLATFORM]

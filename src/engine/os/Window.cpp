@@ -77,6 +77,10 @@ Window::Window(Unseen unseen) {
     Open("", unseen.width, unseen.height, SDL_WINDOW_HIDDEN);
 }
 
+void Window::ShowError(const std::string& title, const std::string& sentence) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
+}
+
 void Window::StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));

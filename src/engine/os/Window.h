@@ -20,6 +20,10 @@ public:
     };
     explicit Window(Unseen unseen);
 
+    /// A box of its own with the sentence and one button, which waits until it is closed. Without a display it shows
+    /// nothing and returns at once.
+    static void ShowError(const std::string& title, const std::string& sentence);
+
     /// Fits the view into the window. It stays a portrait: a window of any other shape has margins.
     void UpdateView();
     /// In device pixels, on either side of the view.

@@ -1,10 +1,13 @@
 #include "game/app/ApplicationManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/os/Clock.h"
 #include "engine/os/Device.h"
 #include "engine/scene/World.h"
+#include "game/app/GameBase.h"
 #include "game/app/NativeManager.h"
 #include "game/app/loading/CommonLoadingUI.h"
+#include "game/core/DateTime.h"
 #include "game/platform/PlatformManager.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
@@ -71,11 +74,12 @@ void ApplicationManager::OnBackKey() {
 }
 
 void ApplicationManager::ResetPlayTimer() {
-    m_StartTime = DateTime::UtcNow();
+    m_StartTime = Clock::SteadyNow();
 }
 
 int ApplicationManager::GetElapsedPlayTime() const {
-    return static_cast<int>(std::clamp<double>(-SecondsUntil(m_StartTime), 0, INT32_MAX));
+    const std::chrono::duration<double> elapsed = Clock::SteadyNow() - m_StartTime;
+    return static_cast<int>(std::clamp<double>(elapsed.count(), 0, INT32_MAX));
 }
 
 void ApplicationManager::IncreaseTotalPlayTime() {
@@ -93,7 +97,7 @@ void ApplicationManager::OnApplicationPause() {
 
 void ApplicationManager::OnApplicationResume() {
     if (!IsPastTitle()) return;
-    NativeManager::CheckEnoughSaveSpace();
+    NativeManager::CheckEnoughSaveSpace(&GameBase::ExitGame);
     ResetPlayTimer();
     CancelAllLocalNotifications();
 }

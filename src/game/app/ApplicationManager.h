@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/os/Clock.h"
 #include "engine/scene/PrefabSingleton.h"
-#include "game/core/DateTime.h"
 
 /// Answers the back key, and saves, counts the play time and schedules reminders when the game is left.
 /// It does nothing until start-up has initialised it.
@@ -49,6 +49,7 @@ private:
     bool IsPastTitle() const;
 
     std::vector<OnBackEvent> m_BackEventList;
-    DateTime m_StartTime;
+    /// Steady, so that setting the device's clock neither adds play time nor takes it away.
+    Clock::SteadyPoint m_StartTime;
     bool m_IsInitialized = false;
 };

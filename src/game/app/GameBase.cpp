@@ -22,7 +22,8 @@ void GameBase::Init() {
 }
 
 bool GameBase::LoadSavedData() {
-    if (!NativeManager::CheckEnoughSaveSpace()) return false;
+    // Back at the title the player can try again once there is room, without leaving the game.
+    if (!NativeManager::CheckEnoughSaveSpace(&GameBase::RestartGame)) return false;
     Save().LoadPrevOrSaveFirst();
     return true;
 }

@@ -9,10 +9,14 @@
 
 DEFINE_COMPONENT(NativeManager)
 
-bool NativeManager::CheckEnoughSaveSpace() {
+bool NativeManager::CheckEnoughSaveSpace(Callback then) {
     const std::uint64_t freeMegabytes = Device::FreeBytes(Services::Instance().dataFolder) >> 20;
     if (freeMegabytes >= MetaData::k_AvailableMinSpace_Save) return true;
-    GlobalUI::Instance().popup()->OpenNormalPopup(GameData::Instance().GetText("NotEnoughSpace"),
-                                                  NormalPopup::ButtonType::Single, &GameBase::ExitGame);
+    ShowNotEnoughSpace(std::move(then));
     return false;
+}
+
+void NativeManager::ShowNotEnoughSpace(Callback then) {
+    GlobalUI::Instance().popup()->OpenNormalPopup(GameData::Instance().GetText("NotEnoughSpace"),
+                                                  NormalPopup::ButtonType::Single, std::move(then));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handler.h"
 #include "engine/scene/PrefabSingleton.h"
 
 /// Checks that the disk has room for the save.
@@ -8,8 +9,10 @@ public:
     void Init() { m_IsInitialized = true; }
     bool isInitialized() const { return m_IsInitialized; }
 
-    /// When there is too little, shows a popup whose only button quits.
-    static bool CheckEnoughSaveSpace();
+    /// When there is too little, shows a popup whose only button leads to `then`.
+    static bool CheckEnoughSaveSpace(Callback then);
+    /// The notice of a disk that is almost full, with one button.
+    static void ShowNotEnoughSpace(Callback then);
 
     COMPONENT(NativeManager, Component)
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/core/DateTime.h"
@@ -74,9 +76,17 @@ public:
     void ApplyOptions() const;
     /// Puts new-game values into the sections.
     void InitSave();
-    /// Empties the whole preference store, starts a new game and writes it.
+    /// Sets a store that holds a game aside, then empties it, starts a new game and writes it.
     void ResetSave();
     void DeleteAllPrefs();
+
+    /// A section that could not be read at all and began anew; its old text is kept in `keptFile`.
+    struct ResetSection {
+        std::string key;
+        std::filesystem::path keptFile;
+    };
+    /// The sections that loading had to reset, each handed over once.
+    std::vector<ResetSection> TakeResetSections() { return std::exchange(m_ResetSections, {}); }
 
     // Saving (SaveDataStore.cpp)
 
@@ -189,7 +199,7 @@ public:
 
     int64_t exp() const { return m_Core.exp; }
     int64_t level() const { return m_Core.level; }
-    int64_t maxLevel() const;
+    static int64_t maxLevel();
     /// The total experience at which `level` is left.
     static int64_t GetExpRequiredForNextLevel(int64_t level);
     /// True when a level was gained. One call gains one level at most.
@@ -438,6 +448,7 @@ private:
     static SaveData& CreateInstance();
 
     CitySave& city() const;
+    bool HoldsAnySection();
     void InitCore();
     /// What a new game and a time travel both start over in the core section.
     void RestartProgress();
@@ -451,6 +462,7 @@ private:
     bool m_IsLoaded = false;
     /// Each section's text as last loaded or saved; empty for one that the store does not hold.
     OrderedMap<std::string, std::string> m_UnitedData;
+    std::vector<ResetSection> m_ResetSections;
     TempSave m_Temp;
 
     CoreSave m_Core;

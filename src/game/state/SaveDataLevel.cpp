@@ -5,7 +5,7 @@
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 
-int64_t SaveData::maxLevel() const {
+int64_t SaveData::maxLevel() {
     const auto& rewards = GameData::Instance().levelRewards;
     return rewards.empty() ? 0 : rewards.back().first;
 }

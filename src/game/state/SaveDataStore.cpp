@@ -52,6 +52,11 @@ void SaveData::DestroyInstance() {
 void SaveData::LoadPrevOrSaveFirst() {
     if (std::exchange(m_IsLoaded, true)) return;
     if (!isExistData(MetaData::k_PlayerPrefs_GameInfo)) {
+        // Sections without their game info are a game that lost a part, not a first run.
+        if (HoldsAnySection()) {
+            Services::Instance().preferences->SetAsideDamaged("its game info is missing");
+            DeleteAllPrefs();
+        }
         RulesHost::Instance().LogUserCreate();
         ResetSave();
         return;
@@ -64,6 +69,11 @@ void SaveData::LoadPrevOrSaveFirst() {
 
 bool SaveData::isExistData(std::string_view key) const {
     return Services::Instance().preferences->HasKey(key);
+}
+
+bool SaveData::HoldsAnySection() {
+    const SaveSections sections(*this);
+    return std::ranges::any_of(sections.all(), [&](const auto& section) { return isExistData(section.key); });
 }
 
 void SaveData::LoadAll() {
@@ -127,6 +137,8 @@ void SaveData::ResetSave() {
     ignoreSave = false;
     nextCityID.clear();
     timeTravelRewardTimeShard = 0;
+    // A cloud load or the debug reset replaces a game; it can still be had back from the copy.
+    if (HoldsAnySection()) Services::Instance().preferences->SetAsideReplaced();
     DeleteAllPrefs();
     InitSave();
     SaveAll();

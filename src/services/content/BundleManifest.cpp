@@ -1,6 +1,7 @@
 #include "services/content/BundleManifest.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 #include "services/support/Digest.h"
@@ -9,6 +10,13 @@
 namespace {
 
 constexpr std::size_t k_HashDigits = 32;
+
+/// A positive number of bytes.
+bool ReadSize(std::string_view text, std::int64_t& size) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, size);
+    return error == std::errc() && stop == end && size > 0;
+}
 
 }  // namespace
 
@@ -25,7 +33,11 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text) {
         if (line.empty()) continue;
         const auto tab = line.find('\t');
         if (tab == std::string::npos) return std::nullopt;
-        Entry entry{line.substr(0, tab), line.substr(tab + 1)};
+        const auto sizeTab = line.find('\t', tab + 1);
+        Entry entry{line.substr(0, tab), line.substr(tab + 1, sizeTab - tab - 1)};
+        if (sizeTab != std::string::npos && !ReadSize(std::string_view(line).substr(sizeTab + 1), entry.size)) {
+            return std::nullopt;
+        }
         if (!entry.isValid() || !manifest.HashOf(entry.name).empty()) return std::nullopt;
         manifest.entries.push_back(std::move(entry));
     }
@@ -38,6 +50,10 @@ std::string BundleManifest::HashOfBytes(std::string_view bytes) {
 }
 
 std::string BundleManifest::HashOf(std::string_view name) const {
+    return EntryOf(name).hash;
+}
+
+BundleManifest::Entry BundleManifest::EntryOf(std::string_view name) const {
     const auto entry = std::ranges::find(entries, name, &Entry::name);
-    return entry == entries.end() ? std::string() : entry->hash;
+    return entry == entries.end() ? Entry{std::string(name), {}} : *entry;
 }

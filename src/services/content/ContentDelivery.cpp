@@ -15,24 +15,26 @@ ContentDelivery::ContentDelivery(const std::filesystem::path& contentFolder, Bun
 
 void ContentDelivery::FetchManifest(const std::string& baseUrl,
                                     std::function<void(std::optional<BundleManifest>)> onDone) {
-    Download(baseUrl + k_PlatformFolder, [onDone = std::move(onDone)](std::optional<std::string> text) {
+    Download(baseUrl + k_PlatformFolder, 0, [onDone = std::move(onDone)](std::optional<std::string> text) {
         onDone(text ? BundleManifest::Parse(*text) : std::nullopt);
     });
 }
 
 void ContentDelivery::FetchBundle(const std::string& baseUrl, const BundleManifest::Entry& bundle,
-                                  std::function<void(std::optional<std::filesystem::path>)> onDone) {
+                                  std::function<void(FetchedBundle)> onDone) {
     if (auto cached = m_Cache.Find(bundle); cached || !bundle.isValid()) {
-        m_Replies.Post(std::move(onDone), std::move(cached));
+        m_Replies.Post(std::move(onDone), FetchedBundle{std::move(cached)});
         return;
     }
-    Download(baseUrl + bundle.name,
+    Download(baseUrl + bundle.name, bundle.size,
              [&cache = m_Cache, bundle, onDone = std::move(onDone)](std::optional<std::string> bytes) {
-                 onDone(bytes ? cache.Add(bundle, *bytes) : std::nullopt);
+                 if (!bytes) return onDone({});
+                 const bool isSpoilt = BundleManifest::HashOfBytes(*bytes) != bundle.hash;
+                 onDone({isSpoilt ? std::nullopt : cache.Add(bundle, *bytes), isSpoilt});
              });
 }
 
-void ContentDelivery::Download(const std::string& url, BytesCallback onDone) {
+void ContentDelivery::Download(const std::string& url, std::int64_t /*maxBytes*/, BytesCallback onDone) {
     m_Replies.Post(std::move(onDone),
                    url.starts_with(k_FileScheme) ? Files::Read(url.substr(k_FileScheme.size())) : std::nullopt);
 }

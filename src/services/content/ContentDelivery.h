@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,16 +28,24 @@ public:
 
     /// Never from the cache. None when it cannot be fetched or is not a valid manifest.
     void FetchManifest(const std::string& baseUrl, std::function<void(std::optional<BundleManifest>)> onDone);
-    /// Answers with the bundle's file in the cache, after fetching it if it was not there. None when the name or the
-    /// hash is invalid, the fetch fails or the bytes do not match the hash.
+    /// How a fetch of a bundle ended.
+    struct FetchedBundle {
+        /// In the cache. None when the name or the hash is invalid, the fetch fails or the bytes do not match the hash.
+        std::optional<std::filesystem::path> file;
+        /// Bytes came, and they were not those that the manifest names.
+        bool isSpoilt = false;
+    };
+
+    /// Answers with the bundle's file in the cache, after fetching it if it was not there.
     void FetchBundle(const std::string& baseUrl, const BundleManifest::Entry& bundle,
-                     std::function<void(std::optional<std::filesystem::path>)> onDone);
+                     std::function<void(FetchedBundle)> onDone);
 
 protected:
     using BytesCallback = std::function<void(std::optional<std::string>)>;
 
-    /// Answers on a later frame with the bytes at `url`.
-    virtual void Download(const std::string& url, BytesCallback onDone);
+    /// Answers on a later frame with the bytes at `url`; none when there are more than `maxBytes` (0: the settings'
+    /// limit).
+    virtual void Download(const std::string& url, std::int64_t maxBytes, BytesCallback onDone);
 
 private:
     std::string m_ShippedUrl;

@@ -12,12 +12,12 @@ std::string HostedContent::EndpointUrl(const std::string& version) const {
     return fmt::format("{}{}/AssetBundles/{}/", m_Services.settings.content.url, version, k_PlatformFolder);
 }
 
-void HostedContent::Download(const std::string& url, BytesCallback onDone) {
+void HostedContent::Download(const std::string& url, std::int64_t maxBytes, BytesCallback onDone) {
     if (url.starts_with(shippedUrl())) {
-        ContentDelivery::Download(url, std::move(onDone));
+        ContentDelivery::Download(url, maxBytes, std::move(onDone));
         return;
     }
-    m_Services.http->Send({.url = url}, [onDone = std::move(onDone)](HttpResponse response) {
+    m_Services.http->Send({.url = url, .maxBytes = maxBytes}, [onDone = std::move(onDone)](HttpResponse response) {
         onDone(response.isOk() ? std::optional(std::move(response.body)) : std::nullopt);
     });
 }

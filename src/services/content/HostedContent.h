@@ -12,7 +12,7 @@ public:
     std::string EndpointUrl(const std::string& version) const override;
 
 private:
-    void Download(const std::string& url, BytesCallback onDone) override;
+    void Download(const std::string& url, std::int64_t maxBytes, BytesCallback onDone) override;
 
     Services& m_Services;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// A longer answer ends in a connection error. 0: the client's own limit.
+    std::int64_t maxBytes = 0;
     /// When the game quits, this request gets a moment to finish instead of being dropped.
     bool lingersAtExit = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "services/store/FolderLock.h"
 #include "services/store/StoreDatabase.h"
+#include "services/store/WriteAheadLog.h"
 #include "services/support/Digest.h"
 #include "services/support/Files.h"
 
@@ -15,10 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FreeDamagedName(const fs::path& folder) {
+/// "preferences.damaged-1.db", or the next number that is free.
+fs::path FreeName(const fs::path& folder, std::string_view why) {
     for (int number = 1;; ++number) {
-        fs::path candidate = folder / fmt::format("preferences.damaged-{}.db", number);
-        if (!fs::exists(candidate)) return candidate;
+        fs::path candidate = folder / fmt::format("preferences.{}-{}.db", why, number);
+        if (!fs::exists(candidate) && !fs::exists(candidate.string() + "-wal")) return candidate;
     }
 }
 
@@ -93,12 +95,42 @@ bool PreferenceStore::Commit() {
     return true;
 }
 
-void PreferenceStore::KeepUnreadable(std::string_view label, std::string_view text) {
+fs::path PreferenceStore::KeepUnreadable(std::string_view label, std::string_view text) {
     const auto [kept, isNew] = m_KeptTexts.try_emplace(KeptFileName(label, text), text);
-    if (!isNew || !m_Database) return;
-    const fs::path file = m_Folder / kept->first;
+    fs::path file = m_Folder / kept->first;
+    if (!isNew || !m_Database) return file;
     if (Files::Replace(file, text)) m_UnwrittenKeptTexts.insert(kept->first);
     Log::Warning(fmt::format("A part of the save could not be read; it is kept as {}.", file.string()));
+    return file;
+}
+
+void PreferenceStore::SetAsideDamaged(std::string_view reason) {
+    if (const auto copy = CopyAside("damaged")) {
+        Report(
+            StoreProblem::Kind::FileDamaged,
+            fmt::format("The save is damaged ({}). It is kept as {}, and a new game begins.", reason, copy->string()));
+    }
+}
+
+void PreferenceStore::SetAsideReplaced() {
+    if (const auto copy = CopyAside("replaced"))
+        Log::Info(fmt::format("The game replaced is kept as {}.", copy->string()));
+}
+
+std::optional<fs::path> PreferenceStore::CopyAside(std::string_view why) {
+    if (!m_Database || m_Values.empty()) return std::nullopt;
+    const fs::path copy = FreeName(m_Folder, why);
+    try {
+        // What is in memory, which may be newer than the file.
+        StoreDatabase::Keys keys;
+        for (const auto& [key, value] : m_Values) keys.insert(key);
+        StoreDatabase(copy).Write(keys, m_Values);
+        return copy;
+    } catch (const std::runtime_error& error) {
+        Report(StoreProblem::Kind::WriteFailed,
+               fmt::format("A copy of the save could not be kept as {}: {}.", copy.string(), error.what()));
+        return std::nullopt;
+    }
 }
 
 std::optional<StoreProblem> PreferenceStore::TakeProblem() {
@@ -106,6 +138,7 @@ std::optional<StoreProblem> PreferenceStore::TakeProblem() {
 }
 
 void PreferenceStore::Open() {
+    KeepDamagedLog();
     try {
         m_Database = std::make_unique<StoreDatabase>(m_Folder / k_FileName);
         m_Values = m_Database->ReadAll();
@@ -117,9 +150,20 @@ void PreferenceStore::Open() {
     }
 }
 
+void PreferenceStore::KeepDamagedLog() {
+    const fs::path log = (m_Folder / k_FileName).string() + "-wal";
+    if (!WriteAheadLog::IsDamaged(log)) return;
+    // Opening drops the frames from the damage on, so they are kept first, for whoever can mend them.
+    const fs::path copy = FreeName(m_Folder, "damaged").string() + "-wal";
+    std::error_code error;
+    fs::copy_file(log, copy, error);
+    Log::Warning(error ? fmt::format("The save's log is damaged, and could not be kept: {}.", error.message())
+                       : fmt::format("The save's log is damaged; it is kept as {}.", copy.string()));
+}
+
 void PreferenceStore::SetDamagedFileAside(const std::string& reason) {
     const fs::path file = m_Folder / k_FileName;
-    const fs::path aside = FreeDamagedName(m_Folder);
+    const fs::path aside = FreeName(m_Folder, "damaged");
     // The log holds the newest frames, and belongs with the file it was written for.
     if (const std::string log = file.string() + "-wal"; fs::exists(log)) fs::rename(log, aside.string() + "-wal");
     fs::rename(file, aside);

@@ -54,17 +54,24 @@ public:
     bool hasPendingChanges() const { return !m_ChangedKeys.empty(); }
 
     /// Copies text that could not be understood to a file beside the store, before a save replaces it.
-    /// The same text under the same label is kept once.
-    void KeepUnreadable(std::string_view label, std::string_view text);
+    /// The same text under the same label is kept once. Gives the file it is kept in.
+    std::filesystem::path KeepUnreadable(std::string_view label, std::string_view text);
     /// What was kept since the store was opened, by file name.
     const std::map<std::string, std::string>& keptTexts() const { return m_KeptTexts; }
+
+    /// Before a new game replaces what the store holds, copies all of it to a file beside the store, as a damaged file
+    /// is kept. The damaged copy is reported; the replaced one, which the player asked for, only logged.
+    void SetAsideDamaged(std::string_view reason);
+    void SetAsideReplaced();
 
     /// Hands over the newest problem, once. A run of failed commits counts as one. Problems are also logged.
     std::optional<StoreProblem> TakeProblem();
 
 private:
     void Open();
+    void KeepDamagedLog();
     void SetDamagedFileAside(const std::string& reason);
+    std::optional<std::filesystem::path> CopyAside(std::string_view why);
     void WriteKeptTexts();
     void Report(StoreProblem::Kind kind, std::string message);
 

@@ -12,7 +12,7 @@ public:
     Workers() = default;
     ~Workers();
 
-    /// Main thread only. The job must not throw.
+    /// Main thread only. A job that throws is ended and logged; it should rather tell its caller.
     void Run(std::function<void(std::stop_token)> job);
 
 private:

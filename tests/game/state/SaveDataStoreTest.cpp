@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/core/RulesHost.h"
 #include "game/state/storage/SaveSections.h"
 #include "game/state/storage/Scrambler.h"
@@ -199,8 +201,7 @@ TEST_F(SaveDataStoreTest, ABadCloudPayloadChangesNothing) {
         payloads.push_back(good);
         payloads.back()[position] = good[position] == 'A' ? 'B' : 'A';
     }
-    for (const char* json :
-         {"null", "[]", "{", R"({"Core":5})", R"({"MailSave":"[1"})", R"({"Core":"{\"exp\":true}"})"}) {
+    for (const char* json : {"null", "[]", "{", R"({"Core":5})", R"({"MailSave":"[1"})", R"({"Core":"{\"exp\":"})"}) {
         payloads.push_back(Scramble(json, k_Key));
     }
     for (const std::string& payload : payloads) EXPECT_FALSE(Save().LoadAllFromUnitedData(payload, k_Key));
@@ -209,6 +210,19 @@ TEST_F(SaveDataStoreTest, ABadCloudPayloadChangesNothing) {
     EXPECT_EQ(StoredTexts(), before);
     EXPECT_TRUE(Store().HasKey("language"));
     EXPECT_FALSE(Save().ReadGameInfoFromUnitedData(good, "another key"));
+}
+
+TEST_F(SaveDataStoreTest, AbsurdValuesInACloudPayloadLoadWithinTheirLimits) {
+    const std::string core =
+        R"({\"level\":-3,\"rodadPaid\":-1,\"exp\":true,\"coin\":{\"number\":-1.0,\"notation\":1}})";
+    const std::string cities = R"({\"Tokyo_New\":{\"cityID\":\"Tokyo_New\",\"phase\":2,\"stage\":-5}})";
+    const std::string payload = Scramble(fmt::format(R"({{"Core":"{}","Cities":"{}"}})", core, cities), k_Key);
+
+    ASSERT_TRUE(Save().LoadAllFromUnitedData(payload, k_Key));
+    EXPECT_EQ(Save().level(), 1);
+    EXPECT_EQ(Save().rodad(), 0);
+    EXPECT_EQ(Save().coin(), NumberSet());
+    EXPECT_EQ(Save().stage(), 1);
 }
 
 TEST_F(SaveDataStoreTest, SectionsThatACloudPayloadLacksStartAnew) {

@@ -16,8 +16,8 @@ protected:
 
     std::optional<std::string> Fetch(const BundleManifest::Entry& bundle) const {
         std::optional<std::string> bytes;
-        services.content->FetchBundle(services.content->shippedUrl(), bundle, [&](const auto& file) {
-            if (file) bytes = Files::Read(*file);
+        services.content->FetchBundle(services.content->shippedUrl(), bundle, [&](const auto& fetched) {
+            if (fetched.file) bytes = Files::Read(*fetched.file);
         });
         RunFrames();
         return bytes;

@@ -53,15 +53,27 @@ class Host(http.server.BaseHTTPRequestHandler):
         name = self.path.removeprefix(BASE)
         bundles = self.server.bundles
         self.server.requests.append(name)
-        manifest = "".join(f"{bundle}\t{hash_of(data)}\n" for bundle, data in bundles.items()).encode()
+        manifest = "".join(f"{bundle}\t{hash_of(data)}\t{len(data)}\n" for bundle, data in bundles.items()).encode()
         data = manifest if name == "Linux" else bundles.get(name)
         if data is None:
             self.send_error(404)
+            return
+        if name in self.server.endless:
+            self.send_endlessly()
             return
         self.send_response(200)
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         self.wfile.write(self.server.spoilers.get(name, bytes)(data))
+
+    def send_endlessly(self):
+        self.send_response(200)
+        self.end_headers()
+        try:
+            while True:
+                self.wfile.write(b"x" * 65536)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
     def log_message(self, *arguments):
         pass
@@ -75,6 +87,7 @@ class HostedContentTest(unittest.TestCase):
         del self.server.bundles["Linux"]
         self.server.bundles["extra"] = changed(self.server.bundles["cards"])
         self.server.spoilers = {}
+        self.server.endless = set()
         threading.Thread(target=self.server.serve_forever).start()
         self.addCleanup(self.stop_server)
         url = f"http://127.0.0.1:{self.server.server_port}/game"
@@ -143,11 +156,21 @@ class HostedContentTest(unittest.TestCase):
 
     def test_a_spoilt_bundle_stops_a_foreground_download_and_is_retried_in_the_background(self):
         self.server.spoilers["extra"] = lambda data: data[:-1] + b"!"
-        self.play(f"{TAP}; {BACK_TO_TITLE}", forced=True)
+        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 3000; "
+                  'expect text commonNoticePopup/descText contains "arrived damaged"; ' + BACK_TO_TITLE, forced=True)
         self.assertEqual(self.cached("extra"), [])
 
         self.server.spoilers["extra"] = lambda data: data[:9] if self.server.requests.count("extra") < 3 else data
         self.assertEqual(self.play(f"{ENTER}; {FINISH_DOWNLOADS}").count("extra"), 3)
+        self.assertEqual(self.cached("extra"), [self.hosted("extra")])
+
+    def test_a_host_that_never_stops_sending_fails_the_bundle_and_not_the_game(self):
+        self.server.endless = {"extra"}
+        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 3000; "
+                  'expect text commonNoticePopup/descText contains "connect"; ' + BACK_TO_TITLE, forced=True)
+        self.assertEqual(self.cached("extra"), [])
+        self.server.endless = set()
+        self.play(f"{ENTER}; {FINISH_DOWNLOADS}")
         self.assertEqual(self.cached("extra"), [self.hosted("extra")])
 
     def test_only_a_setting_opens_a_socket(self):

@@ -145,12 +145,51 @@ TEST_F(PreferenceStoreTest, UnreadableTextIsNotReplacedBeforeItsCopyExists) {
     EXPECT_EQ(Files::Read(copy), "{broken");
 }
 
+TEST_F(PreferenceStoreTest, ADamagedLogIsKeptBeforeOpeningDropsIt) {
+    PreferenceStore store(folder.path);
+    for (const char letter : {'o', 'n'}) {
+        Fill(store, letter);
+        ASSERT_TRUE(store.Commit());
+    }
+    const auto logOf = [](const std::filesystem::path& place) {
+        return place / (std::string(PreferenceStore::k_FileName) + "-wal");
+    };
+    const std::string log = *Files::Read(logOf(folder.path));
+    ASSERT_GT(log.size(), 20'000);
+
+    struct Case {
+        const char* what;
+        std::string log;
+        bool isKept;
+        char letterLeft;
+    };
+    std::string flipped = log;
+    flipped[200] = static_cast<char>(~flipped[200]);
+    for (const auto& [what, damaged, isKept, letterLeft] :
+         {Case{"a flipped byte in the first transaction", flipped, true, '-'},
+          Case{"a torn last transaction", log.substr(0, log.size() - 100), false, 'o'},
+          Case{"a whole log", log, false, 'n'}}) {
+        const TemporaryFolder copy;
+        std::filesystem::copy_file(file, copy.path / PreferenceStore::k_FileName);
+        ASSERT_FALSE(Files::Replace(logOf(copy.path), damaged));
+        const char letter = PreferenceStore(copy.path).GetString("a", "-").front();
+        EXPECT_EQ(letter, letterLeft) << what;
+        const auto kept = Files::Read(copy.path / "preferences.damaged-1.db-wal");
+        EXPECT_EQ(kept.has_value(), isKept) << what;
+        if (kept) EXPECT_TRUE(*kept == damaged) << what;
+    }
+}
+
 /// Pays for one stage a frame. The price and the stage are in different sections of the save.
 class KilledGameTest : public PreferenceStoreTest {
 protected:
     static constexpr int64_t k_Budget = 1'000'000'000;
 
-    KilledGameTest() { LoadShippedTables(); }
+    KilledGameTest() {
+        LoadShippedTables();
+        // It pays for more stages than the game has, which loading would otherwise bring back within them.
+        GameData::Instance().constants[MetaData::k_ConstantID_StageMax] = std::numeric_limits<int>::max();
+    }
     ~KilledGameTest() override {
         SaveData::DestroyInstance();
         GameData::Instance().InitData();
@@ -205,6 +244,8 @@ TEST_F(KilledGameTest, AlwaysOpensOnTheEndOfSomeFrame) {
 
         const Services services({}, folder.path, {});
         ASSERT_FALSE(services.preferences->TakeProblem());
+        // A kill tears at most the transaction it interrupts, which is no damage to keep.
+        ASSERT_FALSE(std::filesystem::exists(folder.path / "preferences.damaged-1.db-wal")) << "round " << round;
         Load();
         ASSERT_EQ(Save().powder() + Save().stage(), k_Budget) << "round " << round;
         ASSERT_GE(Save().stage(), *lastFinishedStage);

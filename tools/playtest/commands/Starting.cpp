@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/os/Clock.h"
+#include "engine/os/Device.h"
 #include "engine/render/View.h"
 #include "engine/ui/Text.h"
 #include "game/app/Launch.h"
@@ -92,6 +93,14 @@ void SetSize(Playthrough& play, Arguments& arguments) {
     if (play.IsStarted()) play.RunFrames();
 }
 
+/// "free MEGABYTES": how much room the disk of the data folder has left, for as long as this process runs.
+void SetFreeSpace(Playthrough& play, Arguments& arguments) {
+    arguments.Require("free");
+    const double megabytes = arguments.TakeNumber("megabytes");
+    Device::Override().freeBytes = static_cast<std::uint64_t>(std::max(megabytes, 0.0) * (1 << 20));
+    if (play.IsStarted()) play.RunFrames();
+}
+
 const Command k_Start("start", "fresh | save FILE | scene NAME [with BUNDLE...]",
                       "Launches the game: new, from a JSON object of preferences, or only one test scene.", &Start);
 const Command k_Restart("restart", "[after TIME]", "Quits, which saves, and launches again.",
@@ -101,5 +110,7 @@ const Command k_Kill("kill", "[after TIME]", "Ends the process without a quit, a
 const Command k_Language("language", "en|ko|ja|zh|zt|fr|es", "Sets the device's language; a running game restarts.",
                          &SetLanguage);
 const Command k_Size("size", "WIDTH HEIGHT", "Resizes the window, which starts at 720 by 1280 pixels.", &SetSize);
+const Command k_Disk("disk", "free MEGABYTES", "Leaves only so much room on the disk, which starts with 64 GB.",
+                     &SetFreeSpace);
 
 }  // namespace

@@ -23,7 +23,8 @@ void Away(Playthrough& play, Arguments& arguments) {
     const double shift = isClockSet ? TakeClockShift(arguments) : seconds;
     Input::CancelTouches();
     World::Pause();
-    Clock::AdvanceFake(std::chrono::duration<double>(shift));
+    Clock::AdvanceFake(std::chrono::duration<double>(seconds));
+    Clock::ShiftFake(std::chrono::duration<double>(shift - seconds));
     World::Resume();
     // As in a window, the first frame back spans the whole absence.
     World::RunFrame(seconds);
@@ -59,7 +60,7 @@ const Command k_Away("away", "TIME [with clock on|back TIME]",
                      &Away);
 const Command k_Clock("clock", "on|back TIME", "Sets the device's clock on or back while the game runs.",
                       [](Playthrough& play, Arguments& arguments) {
-                          Clock::AdvanceFake(std::chrono::duration<double>(TakeClockShift(arguments)));
+                          Clock::ShiftFake(std::chrono::duration<double>(TakeClockShift(arguments)));
                           play.RunFrames();
                       });
 const Command k_Until("until", "CONDITION [within TIME]",

@@ -1,10 +1,14 @@
 #include "game/app/bundles/AssetBundleLoader.h"
 
+#include <ranges>
+
 #include "engine/core/Log.h"
+#include "engine/os/Device.h"
 #include "engine/scene/World.h"
 #include "game/app/BuildUtils.h"
 #include "game/app/FileIO.h"
 #include "game/app/GameBase.h"
+#include "game/app/NativeManager.h"
 #include "game/core/StringUtils.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
@@ -42,6 +46,8 @@ void AssetBundleLoader::Init() {
     m_AssetDownloadList.clear();
     downloadedCount = totalDownloadCount = 0;
     m_AssetDownloadFail = false;
+    m_AssetDownloadSpoilt = false;
+    m_IsShortOfSpace = false;
 }
 
 Routine AssetBundleLoader::DownloadManifest(bool isStreamingAsset) {
@@ -72,9 +78,9 @@ const BundleManifest& AssetBundleLoader::HeldManifest() {
 
 void AssetBundleLoader::SaveManifestHashInfo() {
     AssetBundleManifestHashInfo info;
-    for (const auto& [name, hash] : HeldManifest().entries) {
-        info.nameArray.push_back(name);
-        info.hashArray.push_back(hash);
+    for (const BundleManifest::Entry& entry : HeldManifest().entries) {
+        info.nameArray.push_back(entry.name);
+        info.hashArray.push_back(entry.hash);
     }
     FileIO::Save(info, MetaData::k_AssetBundleManifestFileName);
 }
@@ -91,7 +97,7 @@ bool AssetBundleLoader::LoadManifestHashInfo() {
 
 void AssetBundleLoader::MakeDownloadList() {
     m_AssetDownloadList.clear();
-    for (const auto& [name, hash] : HeldManifest().entries) {
+    for (const std::string& name : HeldManifest().entries | std::views::transform(&BundleManifest::Entry::name)) {
         const bool isOtherVoice = isDialogueAssetBundle(name) && name != currentDialogueBundleName();
         if (!isOtherVoice && !IsCached(name)) m_AssetDownloadList.push_back(name);
     }
@@ -112,9 +118,17 @@ Routine AssetBundleLoader::LoadStreamingAssetBundleForCache() {
     for (const char* list : {"Monsters", "Units", "Waves"}) {
         std::ranges::move(GetEmbededAssetBundleList(list), std::back_inserter(names));
     }
-    for (const std::string& name : names) {
-        if (!IsCached(name)) co_await LoadAssetBundle(name, true);
-    }
+    std::erase_if(names, &IsCached);
+    if (!HasRoomFor(names)) co_return;
+    for (const std::string& name : names) co_await LoadAssetBundle(name, true);
+}
+
+bool AssetBundleLoader::HasRoomFor(const std::vector<std::string>& names, bool tellsPlayer) {
+    std::uint64_t needed = std::uint64_t{MetaData::k_AvailableMinSpace_Save} << 20;
+    for (const std::string& name : names) needed += static_cast<std::uint64_t>(HeldManifest().EntryOf(name).size);
+    m_IsShortOfSpace = Device::FreeBytes(Services::Instance().dataFolder) < needed;
+    if (m_IsShortOfSpace && tellsPlayer) NativeManager::ShowNotEnoughSpace(&GameBase::RestartGame);
+    return !m_IsShortOfSpace;
 }
 
 Routine AssetBundleLoader::DownloadGameData() {
@@ -134,12 +148,16 @@ Routine AssetBundleLoader::DownLoadAssetBundles(Callback downloadFinished) {
     const std::vector<std::string> names = m_AssetDownloadList;
     totalDownloadCount = static_cast<int>(names.size());
     downloadedCount = 0;
+    const bool isForeground = SaveData::hasInstance() && Save().forceAssetBundleDown();
+    // In the background the pass waits for room, as it keeps trying a host that cannot be reached; play goes on.
+    while (!isForeground && !HasRoomFor(names, false)) co_await Seconds(k_RetrySeconds);
+    if (isForeground && !HasRoomFor(names)) co_return;
     while (downloadedCount < totalDownloadCount) {
         co_await LoadAssetBundle(names[downloadedCount]);
         if (!m_AssetDownloadFail) {
             ++downloadedCount;
-        } else if (SaveData::hasInstance() && Save().forceAssetBundleDown()) {
-            ShowNetworkError();
+        } else if (isForeground) {
+            ShowDownloadError();
             co_return;
         } else {
             co_await Seconds(k_RetrySeconds);
@@ -152,16 +170,16 @@ Routine AssetBundleLoader::DownLoadAssetBundles(Callback downloadFinished) {
 }
 
 Routine AssetBundleLoader::LoadAssetBundle(std::string assetBundleName, bool loadFromStreamingAsset) {
-    const Answer<std::optional<std::filesystem::path>> answer;
+    const Answer<ContentDelivery::FetchedBundle> answer;
     Services::Instance().content->FetchBundle(loadFromStreamingAsset ? m_StreamingAssetUrl : m_BaseDownloadingUrl,
-                                              {assetBundleName, GetAssetBundleHash(assetBundleName)},
-                                              answer.Receiver());
+                                              HeldManifest().EntryOf(assetBundleName), answer.Receiver());
     co_await answer.Arrival();
 
-    if (const auto file = answer.Take(); file && Open(assetBundleName, *file)) {
+    if (const auto fetched = answer.Take(); fetched.file && Open(assetBundleName, *fetched.file)) {
         m_AssetDownloadFail = false;
     } else if (!loadFromStreamingAsset) {
         m_AssetDownloadFail = true;
+        m_AssetDownloadSpoilt = fetched.isSpoilt;
     }
 }
 
@@ -208,6 +226,14 @@ std::string AssetBundleLoader::GetAssetBundleHash(std::string_view assetBundleNa
 
 std::string AssetBundleLoader::currentDialogueBundleName() {
     return std::string(prefix) + ToLower(EnumName(LanguageUtils::GetLanguage()));
+}
+
+void AssetBundleLoader::ShowDownloadError() {
+    if (!m_AssetDownloadSpoilt) return ShowNetworkError();
+    const GameData& data = GameData::Instance();
+    GlobalUI::Instance().ShowCommonNoticePopup(data.GetText(MetaData::k_TextID_Error), data.GetText("BundleSpoilt"),
+                                               data.GetText(MetaData::k_TextID_Ok), &GameBase::RestartGame,
+                                               &GameBase::RestartGame);
 }
 
 void AssetBundleLoader::ShowNetworkError() {

@@ -22,13 +22,17 @@ public:
     /// When the endpoint's cannot be had, falls back to the saved one or shows the network error.
     static Routine DownloadManifest(bool isStreamingAsset);
     static bool isManifestLoaded() { return m_AssetBundleManifest || m_DownloadedManifestHash; }
+    /// The last pass or seeding found too little room for its bundles on the disk.
+    static bool isShortOfSpace() { return m_IsShortOfSpace; }
     static const std::string& baseDownloadingUrl() { return m_BaseDownloadingUrl; }
 
-    /// Copies the shipped bundles that the first minutes need into the cache.
+    /// Copies the shipped bundles that the first minutes need into the cache. When the disk has no room for them,
+    /// copies none and tells the player, whose way leads back to the title.
     static Routine LoadStreamingAssetBundleForCache();
     static Routine DownloadGameData();
     static Routine DownloadDialogueSoundData();
-    /// One pass over the bundles that are still missing; `GameBase` runs it.
+    /// One pass over the bundles that are still missing; `GameBase` runs it. In the foreground a disk without room for
+    /// them ends it with a notice that leads back to the title; in the background it waits for room.
     static Routine DownLoadAssetBundles(Callback downloadFinished);
     static bool IsAssetBundleDownProgressing() { return !m_AssetDownloadList.empty(); }
 
@@ -69,6 +73,8 @@ public:
 
     /// The notice that a fetch failed; however it closes, it leads back to the title.
     static void ShowNetworkError();
+    /// The same for the last bundle that failed, which says so when its bytes came but did not match its hash.
+    static void ShowDownloadError();
 
 private:
     static constexpr std::string_view prefix = "dialog_";
@@ -79,6 +85,8 @@ private:
     static void MakeDownloadList();
     static std::vector<std::string> GetEmbededAssetBundleList(std::string_view fileName);
     static Routine DownloadAhead(std::string assetBundleName);
+    /// Room for these bundles and the save beside them.
+    static bool HasRoomFor(const std::vector<std::string>& names, bool tellsPlayer = true);
     static bool Open(const std::string& assetBundleName, const std::filesystem::path& file);
 
     static inline std::string m_BaseDownloadingUrl;
@@ -88,4 +96,6 @@ private:
     static inline std::vector<std::string> m_AssetDownloadList;
     static inline std::map<std::string, std::shared_ptr<AssetPack>, std::less<>> m_LoadedAssetBundles;
     static inline bool m_AssetDownloadFail = false;
+    static inline bool m_AssetDownloadSpoilt = false;
+    static inline bool m_IsShortOfSpace = false;
 };

@@ -45,7 +45,7 @@ void ShowDataError() {
 bool ParseTables() {
     const bool wasFetched = AssetBundleLoader::IsLoaded(MetaData::k_GameDataAssetBundleFileName);
     if (wasFetched && TableLoader::ParseData()) return true;
-    wasFetched ? ShowDataError() : AssetBundleLoader::ShowNetworkError();
+    wasFetched ? ShowDataError() : AssetBundleLoader::ShowDownloadError();
     return false;
 }
 }  // namespace
@@ -138,7 +138,9 @@ Routine TitleManager::AssetBundleDownStart() {
     GlobalUI::Instance().ShowCommonLoadingUI();
 
     co_await FetchManifest();
-    if (!AssetBundleLoader::isManifestLoaded()) co_return GlobalUI::Instance().HideCommonLoadingUI();
+    if (!AssetBundleLoader::isManifestLoaded() || AssetBundleLoader::isShortOfSpace()) {
+        co_return GlobalUI::Instance().HideCommonLoadingUI();
+    }
     AssetBundleLoader::UnloadAllLoadedAssetBundle();
     co_await NextFrame();
     co_await NextFrame();

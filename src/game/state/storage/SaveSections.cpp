@@ -56,6 +56,10 @@ void SaveSections::LoadAll() const {
     const PreferenceStore& preferences = *Services::Instance().preferences;
     for (const Section& section : m_Sections) m_Save.m_UnitedData[section.key] = preferences.GetString(section.key);
     ReadAll(m_Save.m_UnitedData);
+    // A section that began anew is written at once, so that the player hears of it once and not at every start.
+    for (const SaveData::ResetSection& reset : m_Save.m_ResetSections) {
+        Store(*std::ranges::find(m_Sections, reset.key, &Section::key));
+    }
 }
 
 bool SaveSections::CanRead(const UnitedData& texts) const {
@@ -68,8 +72,9 @@ void SaveSections::ReadAll(const UnitedData& texts) const {
     for (const Section& section : m_Sections) {
         const std::string text = texts.GetOrDefault(section.key);
         // The next save replaces the text, and with it whatever was not understood.
-        if (DeserializeObject(section.value, text) != ReadOutcome::Whole) {
-            Services::Instance().preferences->KeepUnreadable(section.key, text);
-        }
+        const ReadOutcome outcome = DeserializeObject(section.value, text);
+        if (outcome == ReadOutcome::Whole) continue;
+        std::filesystem::path kept = Services::Instance().preferences->KeepUnreadable(section.key, text);
+        if (outcome == ReadOutcome::Unreadable) m_Save.m_ResetSections.push_back({std::string(section.key), kept});
     }
 }

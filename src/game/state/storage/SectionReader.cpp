@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/MetaData.h"
 #include "game/state/storage/SaveFormat.h"
 #include "game/state/storage/SectionText.h"
 #include "game/tables/GameData.h"
@@ -17,7 +20,7 @@ using Json = nlohmann::ordered_json;
 constexpr int k_MaxDepth = 32;
 
 /// Gives a discarded value for a text that is not JSON.
-Json Parse(std::string_view text) {
+Json ParseJson(std::string_view text) {
     bool tooDeep = false;
     const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
         tooDeep = tooDeep || depth > k_MaxDepth;
@@ -25,6 +28,41 @@ Json Parse(std::string_view text) {
     };
     Json json = Json::parse(text, limitDepth, false);
     return tooDeep ? Json(Json::value_t::discarded) : std::move(json);
+}
+
+/// The text with null in the place of each number too large for a double, which the JSON reader refuses outright.
+/// Empty when there was none.
+std::string WithoutOverflowingNumbers(std::string_view text) {
+    std::string tamed;
+    bool isInString = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        const bool startsNumber = !isInString && (c == '-' || (c >= '0' && c <= '9'));
+        if (!startsNumber) {
+            if (isInString && c == '\\') tamed += text[at++];
+            if (c == '"') isInString = !isInString;
+            if (at < text.size()) tamed += text[at++];
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_not_of("+-0123456789.eE", at), text.size());
+        const std::string number(text.substr(at, end - at));
+        tamed += std::isinf(std::strtod(number.c_str(), nullptr)) ? "null" : number;
+        at = end;
+    }
+    return tamed == text ? std::string() : tamed;
+}
+
+struct Parsed {
+    Json json;
+    /// Some numbers were too large to read, and read as null.
+    bool hasTamedNumbers = false;
+};
+
+Parsed Parse(std::string_view text) {
+    Json json = ParseJson(text);
+    if (!json.is_discarded()) return {std::move(json)};
+    const std::string tamed = WithoutOverflowingNumbers(text);
+    return tamed.empty() ? Parsed{std::move(json)} : Parsed{ParseJson(tamed), true};
 }
 
 // Ties a record that was just read to the tables. False when a row that it cannot do without is gone.
@@ -43,11 +81,36 @@ bool Link(BuildingSave& building) {
     return true;
 }
 
-/// Reads JSON into fresh values. Each Read says whether the value could be read. One bad field fails its record, and
-/// the nearest map or list around that record goes on without it.
+/// Within 1 and `last`; a `last` below 1 means that the tables set no limit.
+template <class Number>
+Number WithinOneAnd(Number value, Number last) {
+    value = std::max<Number>(value, 1);
+    return last >= 1 ? std::min(value, last) : value;
+}
+
+/// A hand-edited or damaged save must not hand out debts, nor levels and stages that the game has no rows for.
+bool Link(CoreSave& core) {
+    for (int64_t* amount : {&core.rodadPaid, &core.rodadBonus, &core.timeShard, &core.survivor, &core.settler,
+                            &core.moonstone, &core.powder}) {
+        *amount = std::max<int64_t>(*amount, 0);
+    }
+    core.ticket = std::max(core.ticket, 0);
+    if (core.coin < NumberSet()) core.coin = NumberSet();
+    core.level = WithinOneAnd(core.level, SaveData::maxLevel());
+    return true;
+}
+
+bool Link(CitySave& city) {
+    const bool hasLimit = GameData::Instance().constants.contains(MetaData::k_ConstantID_StageMax);
+    city.stage = WithinOneAnd(city.stage, hasLimit ? GameData::ConstantInt(MetaData::k_ConstantID_StageMax) : 0);
+    return true;
+}
+
+/// Reads JSON into fresh values. Each Read says whether the value could be read. A field that cannot be read takes its
+/// default, as an absent one does; an entry of a map or list that cannot be read is left out.
 class SectionReader {
 public:
-    bool droppedEntries() const { return m_DroppedEntries; }
+    bool leftOutParts() const { return m_LeftOutParts; }
 
     static bool Read(const Json& json, bool& flag) {
         if (json.is_boolean()) flag = json.get<bool>();
@@ -124,13 +187,25 @@ public:
         return true;
     }
 
+    /// A notation beyond the largest that a sum reaches reads as that limit.
+    static bool Read(const Json& json, NumberSet& amount) {
+        if (!json.is_object()) return json.is_null();
+        amount = NumberSet();
+        const auto number = json.find("number");
+        const auto notation = json.find("notation");
+        const bool isReadable = (number == json.end() || Read(*number, amount.number)) &&
+                                (notation == json.end() || ReadNotation(*notation, amount.notation));
+        if (!isReadable) amount = NumberSet();
+        return isReadable;
+    }
+
     template <class Record>
         requires std::is_class_v<Record>
     bool Read(const Json& json, Record& record) {
         if (!json.is_object()) return json.is_null();
         RecordFields fields{*this, json};
         SaveFormat::Describe(fields, record);
-        return fields.isReadable && Link(record);
+        return Link(record);
     }
 
 private:
@@ -138,16 +213,26 @@ private:
     struct RecordFields {
         SectionReader& reader;
         const Json& object;
-        bool isReadable = true;
 
         template <class Value>
         void operator()(const char* key, Value& value) {
             value = Value();
             const auto member = object.find(key);
-            if (member != object.end() && !reader.Read(*member, value)) isReadable = false;
+            if (member == object.end() || reader.Read(*member, value)) return;
+            value = Value();
+            reader.m_LeftOutParts = true;
         }
         void operator()(const char* key, NullWhenEmpty<std::string> value) { (*this)(key, value.text); }
     };
+
+    static bool ReadNotation(const Json& json, int& notation) {
+        constexpr int k_Limit = NumberSet::MaxValue().notation;
+        if (!json.is_number_integer()) return false;
+        notation = json.is_number_unsigned()
+                       ? static_cast<int>(std::min<uint64_t>(json.get<uint64_t>(), k_Limit))
+                       : static_cast<int>(std::clamp<int64_t>(json.get<int64_t>(), -k_Limit, k_Limit));
+        return true;
+    }
 
     static bool ReadKey(const std::string& name, std::string& key) {
         key = name;
@@ -161,24 +246,24 @@ private:
     }
 
     bool Kept(bool isReadable) {
-        m_DroppedEntries = m_DroppedEntries || !isReadable;
+        m_LeftOutParts = m_LeftOutParts || !isReadable;
         return isReadable;
     }
 
-    bool m_DroppedEntries = false;
+    bool m_LeftOutParts = false;
 };
 
 template <class Section>
 ReadOutcome ReadSection(Section& section, std::string_view text) {
     if (text.empty()) return ReadOutcome::Whole;
-    const Json json = Parse(text);
+    const auto [json, hasTamedNumbers] = Parse(text);
     if (json.is_null()) return ReadOutcome::Whole;
 
     SectionReader reader;
     Section fresh;
     if (!reader.Read(json, fresh)) return ReadOutcome::Unreadable;
     section = std::move(fresh);
-    return reader.droppedEntries() ? ReadOutcome::EntriesDropped : ReadOutcome::Whole;
+    return reader.leftOutParts() || hasTamedNumbers ? ReadOutcome::PartsLeftOut : ReadOutcome::Whole;
 }
 
 }  // namespace
@@ -196,9 +281,9 @@ bool CanDeserializeObject(SectionRef section, std::string_view text) {
 }
 
 std::optional<UnitedData> DeserializeUnitedData(std::string_view text) {
-    const Json json = Parse(text);
+    const Json json = ParseJson(text);
     SectionReader reader;
     UnitedData sections;
-    if (!json.is_object() || !reader.Read(json, sections) || reader.droppedEntries()) return std::nullopt;
+    if (!json.is_object() || !reader.Read(json, sections) || reader.leftOutParts()) return std::nullopt;
     return sections;
 }

@@ -22,8 +22,8 @@ using UnitedData = OrderedMap<std::string, std::string>;
 enum class ReadOutcome {
     /// All of it was read, or there was nothing to read.
     Whole,
-    /// Entries of a map or list that could not be read were left out.
-    EntriesDropped,
+    /// Entries of a map or list that could not be read were left out, or fields took their defaults.
+    PartsLeftOut,
     /// The section is unchanged.
     Unreadable,
 };

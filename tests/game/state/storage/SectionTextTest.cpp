@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "game/state/storage/SectionText.h"
 #include "tests/support/RulesTest.h"
 
@@ -42,24 +44,69 @@ TEST_F(SectionTextTest, AbsentKeysReadAsZeroRatherThanAsANewGame) {
     core.powder = 7;
     EXPECT_EQ(DeserializeObject(&core, R"({"exp":5000000000,"daily":null,"unknown":[1]})"), ReadOutcome::Whole);
     EXPECT_EQ(core.exp, 5'000'000'000);
-    EXPECT_EQ(core.level, 0);
     EXPECT_EQ(core.maxMana, 0);
     EXPECT_EQ(core.powder, 0);
     EXPECT_EQ(core.uid, "");
     EXPECT_EQ(core.daily.autoClick().level(), 1);
 }
 
-TEST_F(SectionTextTest, AnUnreadableRecordLeavesItsSectionUnchanged) {
+TEST_F(SectionTextTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestLoads) {
+    for (const char* field :
+         {R"("exp":"1")", R"("exp":1.5)", R"("exp":null)", R"("exp":9223372036854775808)", R"("exp":1e999)",
+          R"("maxMana":2147483648)", R"("curMana":1e300)", R"("ticketReceiveTime":"yesterday")",
+          R"("coin":{"number":"many"})", R"("daily":5)", R"("expireTimes":[])"}) {
+        CoreSave core;
+        const std::string text = fmt::format(R"({{"moonstone":12,{},"uid":"mine"}})", field);
+        EXPECT_EQ(DeserializeObject(&core, text), ReadOutcome::PartsLeftOut) << field;
+        EXPECT_EQ(core.moonstone, 12) << field;
+        EXPECT_EQ(core.uid, "mine") << field;
+        EXPECT_EQ(core.exp, 0) << field;
+        EXPECT_EQ(core.coin, NumberSet()) << field;
+    }
+    RecordMap<CitySave> cities;
+    EXPECT_EQ(DeserializeObject(&cities, R"({"Oslo":{"stage":"nine","boostLevel":3}})"), ReadOutcome::PartsLeftOut);
+    EXPECT_EQ(cities.at("Oslo")->boostLevel, 3);
+}
+
+TEST_F(SectionTextTest, TextThatIsNoSectionLeavesItUnchanged) {
     const std::string tooDeep = R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"y":1})";
-    for (const std::string& text :
-         std::vector<std::string>{R"({"exp":1,)", "[]", "7", R"({"exp":"1"})", R"({"exp":1.5})", R"({"exp":null})",
-                                  R"({"maxMana":2147483648})", R"({"exp":9223372036854775808})", R"({"curMana":1e300})",
-                                  R"({"ticketReceiveTime":"yesterday"})", R"({"coin":{"number":"many"}})", tooDeep}) {
+    for (const std::string& text : std::vector<std::string>{R"({"exp":1,)", "[]", "7", R"("text")", tooDeep}) {
         CoreSave core;
         core.exp = 42;
         EXPECT_EQ(DeserializeObject(&core, text), ReadOutcome::Unreadable) << text.substr(0, 60);
         EXPECT_EQ(core.exp, 42) << text.substr(0, 60);
     }
+}
+
+TEST_F(SectionTextTest, AbsurdAmountsAreBroughtWithinWhatPlayCanReach) {
+    Tables().constants["StageMax"] = 500;
+    Tables().levelRewards.clear();
+    Tables().levelRewards[1] = Row(LevelRewardData{});
+    Tables().levelRewards[60] = Row(LevelRewardData{});
+    struct Case {
+        const char* text;
+        int64_t level;
+        int64_t gems;
+        NumberSet coin;
+    };
+    for (const auto& [text, level, gems, coin] : std::initializer_list<Case>{
+             {R"({"level":-5,"rodadPaid":-1,"rodadBonus":3,"coin":{"number":-2.0,"notation":1}})", 1, 3, {}},
+             {R"({"level":99999,"coin":{"number":5.0,"notation":2147483648}})", 60, 0,
+              NumberSet::FromStored(5, NumberSet::MaxValue().notation)},
+             {R"({"level":7,"rodadPaid":4,"coin":{"number":5.0,"notation":-99999999999}})", 7, 4,
+              NumberSet::FromStored(5, -NumberSet::MaxValue().notation)},
+         }) {
+        CoreSave core;
+        EXPECT_EQ(DeserializeObject(&core, text), ReadOutcome::Whole) << text;
+        EXPECT_EQ(core.level, level) << text;
+        EXPECT_EQ(core.rodadPaid + core.rodadBonus, gems) << text;
+        EXPECT_EQ(core.coin, coin) << text;
+    }
+    RecordMap<CitySave> cities;
+    DeserializeObject(&cities, R"({"Low":{"stage":-5},"High":{"stage":9999},"Mid":{"stage":42}})");
+    EXPECT_EQ(cities.at("Low")->stage, 1);
+    EXPECT_EQ(cities.at("High")->stage, 500);
+    EXPECT_EQ(cities.at("Mid")->stage, 42);
 }
 
 TEST_F(SectionTextTest, NothingToReadIsNoFailure) {
@@ -73,9 +120,9 @@ TEST_F(SectionTextTest, NothingToReadIsNoFailure) {
 TEST_F(SectionTextTest, OnlyTheNearestEntryIsDropped) {
     RecordMap<CitySave> cities;
     EXPECT_EQ(DeserializeObject(&cities, R"({
-        "Bad": {"stage": "nine"}, "Null": null,
+        "Bad": 5, "Null": null,
         "Good": {"stage": 9, "buildings": {"Gone": {"boostIDList": ["NoSuchBoost"]}, "Main": {"level": 2}}}})"),
-              ReadOutcome::EntriesDropped);
+              ReadOutcome::PartsLeftOut);
     ASSERT_THAT(cities.keys(), ElementsAre("Good"));
     EXPECT_THAT(cities.at("Good")->buildings.keys(), ElementsAre("Main"));
 
