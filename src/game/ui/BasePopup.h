@@ -37,6 +37,10 @@ public:
     void ClosePopup();
 
     Ref<PopupController> popupController();
+    /// Whether any popup but that one is on screen.
+    static bool IsAnyShown(const BasePopup* except = nullptr);
+    /// On screen with a finger on it, or touched a moment ago: whatever would close it had better wait.
+    bool IsInUse() const;
     /// During the close animation after a cancel; a confirmed popup does not count.
     bool isPopupClosing() const { return IsActive() && m_CancelEventCalledCount > 0; }
 
