@@ -21,11 +21,26 @@ std::vector<Ref<BasePopup>>& Shown() {
 }
 }  // namespace
 
-bool BasePopup::IsAnyShown(const BasePopup* except) {
+std::vector<Ref<BasePopup>> BasePopup::AllShown() {
     std::erase_if(Shown(), [](const Ref<BasePopup>& popup) { return !popup; });
-    return std::ranges::any_of(Shown(), [except](const Ref<BasePopup>& popup) {
-        return popup.Get() != except && popup->IsActiveInHierarchy();
-    });
+    std::vector<Ref<BasePopup>> shown;
+    std::ranges::copy_if(Shown(), std::back_inserter(shown), [](const auto& popup) { return popup->IsActiveInHierarchy(); });
+    return shown;
+}
+
+std::vector<Rect> BasePopup::ShownFrames() {
+    std::vector<Rect> frames;
+    for (const Ref<BasePopup>& popup : AllShown()) {
+        const Ref<SceneObject> frame = popup->Object().FindDescendant("Frame", Search::Active);
+        Widget* widget = frame ? Widget::Of(*frame) : nullptr;
+        // The open animation scales the frame about its middle; its full size is what it will cover.
+        if (widget) frames.push_back(Rect::Around(widget->ScreenRect().Center(), widget->Size()));
+    }
+    return frames;
+}
+
+bool BasePopup::IsAnyShown(const BasePopup* except) {
+    return std::ranges::any_of(AllShown(), [except](const Ref<BasePopup>& popup) { return popup.Get() != except; });
 }
 
 BasePopup::BasePopup()
