@@ -57,9 +57,8 @@ public:
 
     bool IsUsing(const SceneObject& object, double seconds) const {
         const auto isBelow = [&](const Ref<SceneObject>& widget) { return widget && widget->IsInside(object); };
-        const bool isHeld = std::ranges::any_of(m_Fingers, [&](const Finger& finger) {
-            return finger.isDown && isBelow(finger.pressedWidget);
-        });
+        const bool isHeld = std::ranges::any_of(
+            m_Fingers, [&](const Finger& finger) { return finger.isDown && isBelow(finger.pressedWidget); });
         return isHeld || (isBelow(m_LastLifted) && Time::UnscaledNow() - m_LastLiftTime < seconds);
     }
 

@@ -21,8 +21,8 @@
 #include "game/tutorial/TutorialButton.h"
 #include "game/tutorial/TutorialExecuter.h"
 #include "game/tutorial/TutorialIndicatorGroup.h"
-#include "game/ui/BasePopup.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/BasePopup.h"
 #include "game/ui/popups/NoticeBoard.h"
 
 namespace {

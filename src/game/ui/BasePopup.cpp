@@ -24,7 +24,8 @@ std::vector<Ref<BasePopup>>& Shown() {
 std::vector<Ref<BasePopup>> BasePopup::AllShown() {
     std::erase_if(Shown(), [](const Ref<BasePopup>& popup) { return !popup; });
     std::vector<Ref<BasePopup>> shown;
-    std::ranges::copy_if(Shown(), std::back_inserter(shown), [](const auto& popup) { return popup->IsActiveInHierarchy(); });
+    std::ranges::copy_if(Shown(), std::back_inserter(shown),
+                         [](const auto& popup) { return popup->IsActiveInHierarchy(); });
     return shown;
 }
 

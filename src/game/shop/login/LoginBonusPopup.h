@@ -67,8 +67,8 @@ public:
               FIELDS(wheelPage, rewardPage, stampPage, stampRewardPage, prizeSprites, wheelAnimator, innerBoard,
                      slotImages, slotTexts, spinButton, spinButtonText, spinLook, stopLook, stopEffect, onStop,
                      stopDelay),
-              FIELDS(rewardHeadingText, rewardImage, rewardText, rewardOkButton, rewardAdButton, stampItems, stampOkButton,
-                     stampRewardImage, stampRewardText, stampRewardOkButton))
+              FIELDS(rewardHeadingText, rewardImage, rewardText, rewardOkButton, rewardAdButton, stampItems,
+                     stampOkButton, stampRewardImage, stampRewardText, stampRewardOkButton))
 
 protected:
     void OnCreated() override;
