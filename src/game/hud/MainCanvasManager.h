@@ -300,6 +300,9 @@ private:
     SpritePtr HeroEffectSprite(std::string_view effectType) const;
 
     void ShowDefeatDialogue();
+    static bool IsGuideSpeaking();
+    /// Fades out the remark on the defeat while a lesson speaks, and shows it again after.
+    void KeepOneOperatorLine();
     void UpdateMoonRank();
     void AcceptBoost();
     void ReduceDefeatUIForDungeon();
@@ -314,6 +317,7 @@ private:
     int m_LastStage = 0;
     RoutineHandle m_StripCoro;
     int m_LastRevengeDialogueIndex = -1;
+    bool m_HasDefeatDialogue = false;
     Ref<Group> m_CanvasGroup;
     RoutineHandle m_AutoClickCoro;
     Callback m_DownloadCompleteCallback;
