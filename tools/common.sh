@@ -47,6 +47,8 @@ build() {
     [[ -n ${NINJA_JOBS:-} ]] && jobs=(-j "$NINJA_JOBS")
     "$ROOT/tools/build-content"
     configure "$preset"
+    # Ninja would say that there is nothing to do, which is no news before the program's own output.
+    ninja -n -C "$ROOT/build/$preset" "$@" | grep -q '^ninja: no work to do' && return
     if [[ -t 2 ]]; then
         ninja "${jobs[@]}" -C "$ROOT/build/$preset" "$@" >&2
     else

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Voice.h"
@@ -48,9 +50,32 @@ public:
     Mix mix;
 };
 
+/// While it lives, what is written to the standard error goes nowhere. A sound library that finds no device prints
+/// a screenful about it on its own; SDL's one line, logged after, says the same.
+class QuietStandardError {
+public:
+    QuietStandardError() : m_Saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_Saved < 0 || nowhere < 0) return;
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (m_Saved < 0) return;
+        dup2(m_Saved, STDERR_FILENO);
+        close(m_Saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_Saved;
+};
+
 class DeviceOutput : public Output {
 public:
     DeviceOutput() {
+        const QuietStandardError quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         // With no changes allowed, SDL converts for the device and always asks for whole blocks.
         const SDL_AudioSpec format{.freq = k_SoundFramesPerSecond,

@@ -27,10 +27,13 @@ struct Signal {
 struct Finger {
     bool isDown = false;
     bool hasLeftStart = false;
+    bool isSwallowed = false;
     bool isReported = false;
     Vec2 reportedPosition{0};
     Gesture gesture;
     UiPointer pointer;
+    /// The widget that the press began on, if any.
+    Ref<SceneObject> pressedWidget;
 };
 
 /// Acts on the queued input once a frame.
@@ -42,6 +45,22 @@ public:
     bool picksWorld = true;
 
     int TouchCount() const { return static_cast<int>(std::ranges::count_if(m_Fingers, &Finger::isDown)); }
+
+    void SwallowPresses() {
+        for (Finger& finger : m_Fingers) {
+            if (!finger.isDown) continue;
+            finger.isSwallowed = true;
+            finger.gesture.isOverUi = true;
+            finger.gesture.picked = nullptr;
+        }
+    }
+
+    bool IsUsing(const SceneObject& object, double seconds) const {
+        const auto isBelow = [&](const Ref<SceneObject>& widget) { return widget && widget->IsInside(object); };
+        const bool isHeld = std::ranges::any_of(
+            m_Fingers, [&](const Finger& finger) { return finger.isDown && isBelow(finger.pressedWidget); });
+        return isHeld || (isBelow(m_LastLifted) && Time::UnscaledNow() - m_LastLiftTime < seconds);
+    }
 
     SceneObject* PickAt(Vec2 position) const {
         const HitBox* box = picksWorld ? HitBox::Pick(Camera::CurrentToScreen().Inverse().Point(position)) : nullptr;
@@ -82,7 +101,10 @@ private:
         Release(finger, false);
         finger.isDown = true;
         finger.hasLeftStart = false;
+        finger.isSwallowed = false;
         finger.reportedPosition = signal.position;
+        const Widget* widget = Canvas::WidgetAt(signal.position);
+        finger.pressedWidget = widget ? &widget->Object() : nullptr;
 
         const bool isOverUi = finger.pointer.Press(signal.finger, signal.position);
         finger.gesture = {.fingerIndex = signal.finger,
@@ -109,10 +131,12 @@ private:
         finger.gesture.touchCount = TouchCount();
         finger.isDown = false;
         m_PinchSpan.reset();
+        m_LastLifted = std::exchange(finger.pressedWidget, nullptr);
+        m_LastLiftTime = Time::UnscaledNow();
 
-        finger.pointer.Release(counts);
+        finger.pointer.Release(counts && !finger.isSwallowed);
         events.onTouchUp.Raise(finger.gesture);
-        if (!counts || finger.hasLeftStart) return;
+        if (!counts || finger.hasLeftStart || finger.isSwallowed) return;
         events.onTap.Raise(finger.gesture);
         const Ref<HitBox> box = finger.gesture.picked ? finger.gesture.picked->Get<HitBox>() : nullptr;
         if (box && box->IsRunning()) box->onTap.Raise();
@@ -124,7 +148,9 @@ private:
         gesture.delta = gesture.position - std::exchange(finger.reportedPosition, gesture.position);
         finger.isReported = true;
         events.onTouchDown.Raise(gesture);
-        if (finger.hasLeftStart && gesture.touchCount == 1 && gesture.delta != Vec2(0)) events.onSwipe.Raise(gesture);
+        if (finger.hasLeftStart && !finger.isSwallowed && gesture.touchCount == 1 && gesture.delta != Vec2(0)) {
+            events.onSwipe.Raise(gesture);
+        }
     }
 
     void ReportPinch() {
@@ -156,6 +182,8 @@ private:
     std::optional<float> m_PinchSpan;
     std::optional<Gesture> m_WheelPinch;
     double m_WheelPinchEnd = 0;
+    Ref<SceneObject> m_LastLifted;
+    double m_LastLiftTime = 0;
 };
 
 Recognizer g_Recognizer;
@@ -178,6 +206,14 @@ void Input::Release(int finger, Vec2 position) {
 
 void Input::CancelTouches() {
     g_Recognizer.queue.push_back({Signal::Kind::Cancel});
+}
+
+void Input::SwallowPresses() {
+    g_Recognizer.SwallowPresses();
+}
+
+bool Input::IsUsing(const SceneObject& object, double seconds) {
+    return g_Recognizer.IsUsing(object, seconds);
 }
 
 void Input::Wheel(Vec2 position, float notches) {

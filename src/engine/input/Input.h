@@ -31,6 +31,11 @@ public:
     static void Release(int finger, Vec2 position);
     /// Lifts every finger without a click or a tap, as when the window is minimised.
     static void CancelTouches();
+    /// The fingers that are down end their presses as if on UI, without a click, a tap or a swipe: what they pressed
+    /// was taken away under them, and the battle behind it is not what they meant.
+    static void SwallowPresses();
+    /// Whether a finger is down on the object or below it, or was lifted from it less than that many real seconds ago.
+    static bool IsUsing(const SceneObject& object, double seconds);
     /// Scrolls the list under the pointer, or else pinches. Positive notches are away from the player.
     static void Wheel(Vec2 position, float notches);
     static void Back();

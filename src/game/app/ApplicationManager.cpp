@@ -27,6 +27,10 @@ bool IsExitPopupShowing() {
     return GlobalUI::Instance().popup()->exitPopup->IsActive();
 }
 
+bool IsGuiding() {
+    return TutorialManager::hasInstance() && TutorialManager::Instance().isRunning();
+}
+
 double SecondsUntil(DateTime time) {
     return (time - DateTime::UtcNow()).totalSeconds();
 }
@@ -54,8 +58,8 @@ void ApplicationManager::Init() {
 }
 
 void ApplicationManager::SetBackKeyEvent(const OnBackEvent& backEvent) {
+    // Also while a guide runs: the popup it opened is still there when the guide is over.
     if (!m_IsInitialized || std::ranges::count(m_BackEventList, backEvent) > 0) return;
-    if (TutorialManager::hasInstance() && TutorialManager::Instance().isRunning() && !IsExitPopupShowing()) return;
     m_BackEventList.push_back(backEvent);
 }
 
@@ -66,6 +70,11 @@ void ApplicationManager::CancelBackKeyEvent(const OnBackEvent& backEvent) {
 void ApplicationManager::OnBackKey() {
     if (!m_IsInitialized || !GlobalUI::hasInstance() || GlobalUI::Instance().commonLoadingUI->IsActive()) return;
     std::erase_if(m_BackEventList, [](const OnBackEvent& handler) { return !handler; });
+    if (IsGuiding() && !IsExitPopupShowing()) {
+        // A guide leaves its popup only the way it points to, and asking to leave over it would hide the guide.
+        if (!BasePopup::IsAnyShown()) GlobalUI::Instance().popup()->OpenExitPopup();
+        return;
+    }
     if (m_BackEventList.empty() || (blockBackEvent && !IsExitPopupShowing())) {
         GlobalUI::Instance().popup()->OpenExitPopup();
     } else {

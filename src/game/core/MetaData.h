@@ -405,7 +405,7 @@ struct MetaData {
     static constexpr auto k_TextID_Enter = "Enter";
     static constexpr auto k_TextID_Max = "Max";
     static constexpr auto k_TextID_MaxLevel = "MaxLevel";
-    static constexpr auto k_TextID_Get = "Get";
+    static constexpr auto k_TextID_MissionClaimed = "MissionPopup_Claimed";
     static constexpr auto k_TextID_BoostMultiply = "BoostMultiply";
     static constexpr auto k_TextID_RemainTime = "RemainTime";
     static constexpr auto k_TextID_RemainCountFormat = "RemainCountFormat";

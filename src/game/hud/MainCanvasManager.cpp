@@ -104,7 +104,10 @@ void MainCanvasManager::InitForLanguage() {
 }
 
 void MainCanvasManager::OnFrame() {
-    if (defeatUI->IsActive()) UpdateManaRefillButton();
+    if (defeatUI->IsActive()) {
+        UpdateManaRefillButton();
+        KeepOneOperatorLine();
+    }
     if (BuffAutoClick::enabled || autoClickEffect->IsActive()) UpdateAutoClickUI();
     UpdateDownloadProgress();
 }

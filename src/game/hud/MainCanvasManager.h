@@ -69,6 +69,8 @@ public:
     Ref<Image> flagImage;
     Ref<Text> cityNameText;
     Ref<Text> stageText;
+    /// Takes the stage number's place while the title monster waits to be challenged.
+    Ref<SceneObject> torvanaxMark;
     Ref<Animator> stageAnimator;
     Ref<SceneObject> stageProgressObject;
     Ref<Widget> stageIndicator;
@@ -245,8 +247,8 @@ public:
     COMPONENT(MainCanvasManager, Component,
               FIELDS(levelText, levelButton, levelButtonNewMark, expSlider, expMaxObject, coinCounterText, coinAnimator,
                      coinParticle, coinCanvasSorting, rodadAnimator, rodadText, dpsText),
-              FIELDS(flagImage, cityNameText, stageText, stageAnimator, stageProgressObject, stageIndicator,
-                     stageIndicatorLength, indicatorItemWavePrefab, indicatorItemBossPrefab,
+              FIELDS(flagImage, cityNameText, stageText, torvanaxMark, stageAnimator, stageProgressObject,
+                     stageIndicator, stageIndicatorLength, indicatorItemWavePrefab, indicatorItemBossPrefab,
                      indicatorItemBossEffectPrefab, torvanaxChallengeButton, enemyAlertStage, enemyAlertStageText,
                      enemyAlertStageShadowText, torvanaxWarning, preBossWarning, torvanaxSuccessUI, appearTextImages,
                      appearTextSpritesJp, appearTextSpritesKo),
@@ -300,6 +302,9 @@ private:
     SpritePtr HeroEffectSprite(std::string_view effectType) const;
 
     void ShowDefeatDialogue();
+    static bool IsGuideSpeaking();
+    /// Fades out the remark on the defeat while a lesson speaks, and shows it again after.
+    void KeepOneOperatorLine();
     void UpdateMoonRank();
     void AcceptBoost();
     void ReduceDefeatUIForDungeon();
@@ -314,6 +319,7 @@ private:
     int m_LastStage = 0;
     RoutineHandle m_StripCoro;
     int m_LastRevengeDialogueIndex = -1;
+    bool m_HasDefeatDialogue = false;
     Ref<Group> m_CanvasGroup;
     RoutineHandle m_AutoClickCoro;
     Callback m_DownloadCompleteCallback;

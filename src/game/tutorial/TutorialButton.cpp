@@ -4,6 +4,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "game/tutorial/TutorialIndicatorGroup.h"
+#include "game/ui/BasePopup.h"
 
 DEFINE_COMPONENT(TutorialButton)
 
@@ -19,9 +20,11 @@ void TutorialButton::Init(TutorialIndicatorGroup& group, std::string_view text, 
         indicatorPositionTransform ? indicatorPositionTransform->Position() : Get<Widget>()->ScreenRect().Center();
     const Vec2 size = Get<Widget>()->Size();
     const bool isInLayout = !Get<Widget>()->IsAnchored();
+    // A popup dims what lies behind it already; a second dim would cover the popup the player is to use.
+    const bool isInPopup = Object().GetInParents<BasePopup>() != nullptr;
     Object().SetParent(&group.Object(), Keep::WorldPlace);
     if (isInLayout) LeavePlaceholder(size);
-    group.PointAt(target, flipArrow, text);
+    group.PointAt(target, flipArrow, text, !isInPopup);
     Listen(true);
 }
 

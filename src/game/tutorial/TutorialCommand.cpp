@@ -42,10 +42,6 @@ void AssetDownload(Manager manager, Row) {
     MainCanvasManager::Instance().ShowForceDownload({&manager, &TutorialManager::InvokeTutorialComplete});
 }
 
-void CancelIfShown(BasePopup& popup) {
-    if (popup.IsActive()) popup.CancelEvent();
-}
-
 // TODO: add the commands that drive the card hand, the headquarters and the heroes' screen once those exist.
 // clang-format off
 const TutorialCommand k_Commands[] = {
@@ -97,9 +93,10 @@ const TutorialCommand k_Commands[] = {
 
     {"ConstructProgress", AtOnce, {}, [](Manager, Row) { BuildingManager::Instance().ConstructNextBuilding(); }},
     {"SetMission", AtOnce, {P::Mission, P::Mission, P::Mission}, SetMission},
-    {"CloseInfoPopup", AtOnce, {}, [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().infoPopup); }},
-    {"CloseMissionPopup", AtOnce, {},
-     [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().missionPopup); }},
+    {"CloseInfoPopup", Later, {},
+     [](Manager manager, Row) { manager.ClosePopupWhenLeft(*InGamePopupManager::Instance().infoPopup); }},
+    {"CloseMissionPopup", Later, {},
+     [](Manager manager, Row) { manager.ClosePopupWhenLeft(*InGamePopupManager::Instance().missionPopup); }},
 };
 // clang-format on
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/tutorial/TutorialExecuter.h"
 #include "game/tutorial/TutorialIndicatorGroup.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/BasePopup.h"
 #include "game/ui/popups/NoticeBoard.h"
 
 namespace {
@@ -209,6 +210,19 @@ void TutorialManager::OnTap() {
     ++m_TutorialTapCount;
     ShowTapCount();
     if (m_TutorialTapCount >= m_TutorialTapMax) FinishGuide();
+}
+
+// Popups
+
+void TutorialManager::ClosePopupWhenLeft(BasePopup& popup) {
+    StartRoutine(ClosePopupWhenLeftCoro(popup));
+}
+
+Routine TutorialManager::ClosePopupWhenLeftCoro(Ref<BasePopup> popup) {
+    // Closing a list under the player's finger would send the next taps of a purchase into the battle.
+    while (popup && popup->IsInUse()) co_await NextFrame();
+    if (popup && popup->IsActive()) popup->CancelEvent();
+    InvokeTutorialComplete();
 }
 
 // Camera shots

@@ -10,8 +10,10 @@ public:
     Ref<SceneObject> indicator;
     /// Its parent is hidden when there is nothing to say.
     Ref<Text> guideText;
+    /// Shuts out everything but the guided control. It is clear when a popup that holds the control dims already.
+    Ref<SceneObject> dim;
 
-    void PointAt(Vec2 position, bool flipArrow, std::string_view text);
+    void PointAt(Vec2 position, bool flipArrow, std::string_view text, bool dims = true);
 
-    COMPONENT(TutorialIndicatorGroup, Component, FIELDS(indicator), OPTIONAL(guideText))
+    COMPONENT(TutorialIndicatorGroup, Component, FIELDS(indicator), OPTIONAL(guideText, dim))
 };

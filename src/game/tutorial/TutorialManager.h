@@ -5,6 +5,7 @@
 #include "engine/scene/PrefabSingleton.h"
 #include "game/tutorial/TutorialIDs.h"
 
+class BasePopup;
 class BuildingController;
 class Canvas;
 class NoticeBoard;
@@ -86,6 +87,8 @@ public:
     void StartGuideConstruct(const std::string& buildingID);
     void UpgradeInteractable(const std::string& buildingID, bool interactable);
     void StartTapCount(int count, std::string_view textID);
+    /// Closes the popup, once the player has stopped using it, and then completes the step.
+    void ClosePopupWhenLeft(BasePopup& popup);
     void CameraMoveToMonster();
     void CameraMoveToSurvivor();
     void CameraClearFocus();
@@ -113,6 +116,7 @@ private:
     void OnSurvivorSpawn(Vec2 position);
 
     Routine GuideButtonCoro(std::string buttonID, std::string guideTextID);
+    Routine ClosePopupWhenLeftCoro(Ref<BasePopup> popup);
     void OnMoveAndZoomComplete();
     void OnSelectedBuilding() { FinishGuide(); }
     void BeginRowGuide(const std::string& buildingID, const Asset<Template>& indicator, Event<>& action, int count);

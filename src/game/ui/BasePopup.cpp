@@ -1,6 +1,7 @@
 #include "game/ui/BasePopup.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/app/ApplicationManager.h"
 #include "game/audio/SoundManager.h"
@@ -8,6 +9,40 @@
 #include "game/ui/PopupController.h"
 
 DEFINE_COMPONENT(BasePopup)
+
+namespace {
+/// How long after the last touch a popup still counts as in use: the pause between two taps on a buy button.
+constexpr double k_InUseSeconds = 1.5;
+
+/// Every popup that has been shown and has not finished closing since.
+std::vector<Ref<BasePopup>>& Shown() {
+    static std::vector<Ref<BasePopup>> shown;
+    return shown;
+}
+}  // namespace
+
+std::vector<Ref<BasePopup>> BasePopup::AllShown() {
+    std::erase_if(Shown(), [](const Ref<BasePopup>& popup) { return !popup; });
+    std::vector<Ref<BasePopup>> shown;
+    std::ranges::copy_if(Shown(), std::back_inserter(shown),
+                         [](const auto& popup) { return popup->IsActiveInHierarchy(); });
+    return shown;
+}
+
+std::vector<Rect> BasePopup::ShownFrames() {
+    std::vector<Rect> frames;
+    for (const Ref<BasePopup>& popup : AllShown()) {
+        const Ref<SceneObject> frame = popup->Object().FindDescendant("Frame", Search::Active);
+        Widget* widget = frame ? Widget::Of(*frame) : nullptr;
+        // The open animation scales the frame about its middle; its full size is what it will cover.
+        if (widget) frames.push_back(Rect::Around(widget->ScreenRect().Center(), widget->Size()));
+    }
+    return frames;
+}
+
+bool BasePopup::IsAnyShown(const BasePopup* except) {
+    return std::ranges::any_of(AllShown(), [except](const Ref<BasePopup>& popup) { return popup.Get() != except; });
+}
 
 BasePopup::BasePopup()
     : openClip(Assets::Find<SoundClip>("UIPopupOpen")), closeClip(Assets::Find<SoundClip>("UIPopupClose")) {}
@@ -40,6 +75,7 @@ void BasePopup::Init(const PopupInfo& popupInfo) {
     m_OkCallback = popupInfo.okCallback;
     m_CancelCallback = popupInfo.cancelCallback;
     m_CancelEventCalledCount = 0;
+    if (std::ranges::count(Shown(), Ref<BasePopup>(this)) == 0) Shown().push_back(this);
     SetBackKeyEvent();
     if (openClip) SoundManager::PlaySound(openClip);
 }
@@ -56,9 +92,15 @@ void BasePopup::CancelEvent() {
     ClosePopup();
 }
 
+bool BasePopup::IsInUse() const {
+    return IsActiveInHierarchy() && !Get<Widget>()->swallowsInput && Input::IsUsing(Object(), k_InUseSeconds);
+}
+
 void BasePopup::ClosePopup() {
     if (!IsActiveInHierarchy()) return;
     Get<Widget>()->swallowsInput = true;
+    // A finger still on the popup would otherwise go on into whatever lies behind it.
+    if (Input::IsUsing(Object(), 0)) Input::SwallowPresses();
     if (closeClip) SoundManager::PlaySound(closeClip);
     CancelBackKeyEvent();
     if (popupController()) popupController()->CheckPopupFinished();
@@ -70,6 +112,7 @@ void BasePopup::ClosePopup() {
 }
 
 void BasePopup::OnDeactive() {
+    std::erase(Shown(), Ref<BasePopup>(this));
     SetActive(false);
     Get<Widget>()->swallowsInput = false;
     if (popupController()) popupController()->CheckNextPopup();

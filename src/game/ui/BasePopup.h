@@ -37,6 +37,14 @@ public:
     void ClosePopup();
 
     Ref<PopupController> popupController();
+    /// The popups on screen, opening and closing ones included, in the order they opened.
+    static std::vector<Ref<BasePopup>> AllShown();
+    /// Whether any popup but that one is on screen.
+    static bool IsAnyShown(const BasePopup* except = nullptr);
+    /// The frames of the popups on screen, as if they had finished opening: what no notice should cover.
+    static std::vector<Rect> ShownFrames();
+    /// On screen with a finger on it, or touched a moment ago: whatever would close it had better wait.
+    bool IsInUse() const;
     /// During the close animation after a cancel; a confirmed popup does not count.
     bool isPopupClosing() const { return IsActive() && m_CancelEventCalledCount > 0; }
 

@@ -77,4 +77,26 @@ TEST_F(GestureTest, PicksTheNearerWorldObjectUnlessUiCoversIt) {
     EXPECT_TRUE(last["tap"].isOverUi);
     EXPECT_EQ(taps, 1);
 }
+TEST_F(GestureTest, APressWhoseUiIsTakenAwayEndsWithoutReachingWhatLiesBehind) {
+    Show("<Widget id='list' anchor='fill-bottom' height='400' solid='true'/>");
+    SceneObject& list = *screen->FindDescendant("list");
+    EXPECT_FALSE(Input::IsUsing(list, 1));
+
+    Input::Press(0, {360, 200});
+    Frame();
+    EXPECT_TRUE(Input::IsUsing(list, 0));
+    list.SetActive(false);
+    Input::SwallowPresses();
+    Input::Move(0, {360, 700});
+    EXPECT_EQ(Frame(), "down0 ");
+    EXPECT_TRUE(last["down"].isOverUi);
+    Input::Release(0, {360, 700});
+    EXPECT_EQ(Frame(), "up0 ");
+
+    EXPECT_TRUE(Input::IsUsing(list, 1));
+    RunSeconds(1.1);
+    EXPECT_FALSE(Input::IsUsing(list, 1));
+    Tap({360, 200});
+    EXPECT_EQ(log, "start0 down0 up0 tap0 ");
+}
 }  // namespace

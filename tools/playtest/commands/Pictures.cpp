@@ -86,10 +86,38 @@ void Strip(Playthrough& play, Arguments& arguments) {
     play.SavePicture(strip, name);
 }
 
+/// The mean brightness of a picture, 0 to 255.
+double Brightness(const Bitmap& picture) {
+    double sum = 0;
+    for (std::size_t pixel = 0; pixel + 2 < picture.pixels.size(); pixel += k_Channels) {
+        sum += 0.2126 * picture.pixels[pixel] + 0.7152 * picture.pixels[pixel + 1] + 0.0722 * picture.pixels[pixel + 2];
+    }
+    return sum / std::max<std::size_t>(picture.pixels.size() / k_Channels, 1);
+}
+
+/// A picture darker than this reads as a black screen, whatever is drawn in it.
+constexpr double k_DarkestLit = 16;
+
+void StaysLit(Playthrough& play, Arguments& arguments) {
+    arguments.Require("for");
+    const double seconds = arguments.TakeSeconds();
+    double darkest = 255;
+    for (double played = 0; played < seconds; played += 0.1) {
+        play.RunSeconds(0.1);
+        darkest = std::min(darkest, Brightness(play.TakePicture()));
+    }
+    fmt::print("darkest picture: {:.0f} of 255\n", darkest);
+    if (darkest < k_DarkestLit) Fail("the screen went dark: {:.0f} of 255, under {:.0f}", darkest, k_DarkestLit);
+}
+
 const Command k_Shot("shot", "FILE [crop X Y WIDTH HEIGHT]", "Saves a picture, and warns of texts that do not fit.",
                      &Shot);
 const Command k_Strip("strip", "FILE COUNT every TIME [crop X Y WIDTH HEIGHT]",
                       "Lets the game run and saves several pictures side by side, for judging motion.", &Strip);
+
+const Command k_StaysLit("lit", "for TIME",
+                         "Lets the game run, and fails if the screen goes nearly black at any tenth of a second.",
+                         &StaysLit);
 
 const Value k_DrawCalls("frame.drawCalls", [] { return Renderer().BuildFrame().batches().size(); });
 const Value k_Quads("frame.quads", [] { return Renderer().BuildFrame().vertices().size() / 4; });

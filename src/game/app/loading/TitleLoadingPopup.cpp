@@ -5,6 +5,7 @@
 #include "game/app/bundles/AssetBundleLoader.h"
 #include "game/core/TextFormat.h"
 #include "game/tables/GameData.h"
+#include "game/text/LocalNumbers.h"
 
 DEFINE_COMPONENT(TitleLoadingPopup)
 
@@ -61,5 +62,5 @@ void TitleLoadingPopup::OnFrame() {
 
 void TitleLoadingPopup::SetValue(float percent) {
     progressSlider->SetValue(percent);
-    progressPercent->SetText(Format("{0:N0}%", percent));
+    progressPercent->SetText(LocalNumbers::Percent(percent, 0));
 }

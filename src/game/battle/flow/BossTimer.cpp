@@ -9,6 +9,7 @@
 #include "game/core/MetaData.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
+#include "game/stage_events/effects/GameCanvasManager.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
@@ -101,4 +102,6 @@ void BossTimer::ShowFraction() {
 void BossTimer::ShowCountdown(bool shown) {
     remainTimeText->SetEnabled(shown);
     remainTimeText2->SetEnabled(shown);
+    // The big digit would hide the numbers that start under it.
+    if (GameCanvasManager::hasInstance()) GameCanvasManager::Instance().damageTextKeepOut = remainTimeText;
 }

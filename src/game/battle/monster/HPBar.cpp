@@ -7,6 +7,7 @@
 #include "game/core/SmoothDamp.h"
 #include "game/core/TextFormat.h"
 #include "game/core/TimeManager.h"
+#include "game/text/LocalNumbers.h"
 
 DEFINE_COMPONENT(HPBar)
 
@@ -54,5 +55,5 @@ void HPBar::Glide(Slider& bar, float& velocity, float frames) const {
 }
 
 void HPBar::OnLateFrame() {
-    if (std::exchange(m_IsTextStale, false)) HPPercentText->SetText(FormatNumber(m_TargetValue * 100, 2) + '%');
+    if (std::exchange(m_IsTextStale, false)) HPPercentText->SetText(LocalNumbers::Percent(m_TargetValue * 100, 2));
 }

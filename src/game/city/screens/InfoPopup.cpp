@@ -11,7 +11,7 @@
 DEFINE_COMPONENT(InfoPopup)
 
 void InfoPopup::Init(const PopupInfo& popupInfo) {
-    BasePopup::Init(popupInfo);
+    PausingPopup::Init(popupInfo);
     const CityData& city = Save().currentCity()->data();
     titleText->SetText(FormatGameText("InfoPopup_Title", ToGameText(city.nameTextID)));
     totalDpsText->SetText(m_ShownDps.ToString());

@@ -4,13 +4,13 @@
 
 #include "engine/markup/Template.h"
 #include "game/core/NumberSet.h"
-#include "game/ui/BasePopup.h"
+#include "game/hud/popups/PausingPopup.h"
 
 class InfoPopupBuildingItem;
 class Text;
 
 /// Lists the city's buildings in their order, for buying levels and boosts while the battle goes on.
-class InfoPopup : public BasePopup {
+class InfoPopup : public PausingPopup {
 public:
     Asset<Template> infoPopupBuildingItemPrefab;
     Ref<SceneObject> contentRoot;
@@ -21,7 +21,7 @@ public:
     /// Absent until the popup has been opened once.
     Ref<InfoPopupBuildingItem> FindInfoPopupBuildingItem(std::string_view buildingID) const;
 
-    COMPONENT(InfoPopup, BasePopup, FIELDS(infoPopupBuildingItemPrefab, contentRoot, titleText, totalDpsText))
+    COMPONENT(InfoPopup, PausingPopup, FIELDS(infoPopupBuildingItemPrefab, contentRoot, titleText, totalDpsText))
 
 protected:
     void OnLateFrame() override;

@@ -14,6 +14,7 @@
 #include "game/core/StringUtils.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
+#include "game/text/LocalNumbers.h"
 #include "game/ui/GlobalUI.h"
 #include "game/ui/widgets/ImageProgressBar.h"
 
@@ -84,7 +85,7 @@ void InfoPopupBuildingItem::UpdateBuildingInfo() {
     nameText->SetText(m_BuildingController->GetBuildingName());
     levelText->SetText(FormatGameText("Level", m_Save->level));
     dpsText->SetText(dps.ToString());
-    contributionText->SetText(Format("{0:N2}%", static_cast<float>(share)));
+    contributionText->SetText(LocalNumbers::Percent(static_cast<double>(share), 2));
 }
 
 void InfoPopupBuildingItem::UpdateBoostBar() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/ads/AdsController.h"
 #include "game/app/ClearUserCountCache.h"
 #include "game/battle/InGameManager.h"
@@ -56,7 +57,9 @@ void MainCanvasManager::ShowDefeatUI() {
     defeatBoostButton->SetActive(knowsDefeat && Boost::level() < Boost::MaxLevel &&
                                  !Save().currentCity()->boostReceived);
     defeatBoostLevelText->SetText(fmt::format("x{}", Boost::level() + 1));
-    defeatDialogueObject->SetActive(false);
+    // The remark's room stays even without one, so that a guide's arrow can point at the offers from above.
+    m_HasDefeatDialogue = false;
+    Widget::Of(*defeatDialogueObject)->opacity = 0;
     if (knowsDefeat) ShowDefeatDialogue();
 
     coinCanvasSorting->ChangeSortingOverMain();
@@ -110,10 +113,22 @@ std::shared_ptr<const DialogueData> MainCanvasManager::GetRevengeDialogueData() 
 void MainCanvasManager::ShowDefeatDialogue() {
     const auto line = GetRevengeDialogueData();
     if (!line || IsOnMoon() || Dungeon::isDungeon) return;
-    defeatDialogueObject->SetActive(true);
+    m_HasDefeatDialogue = true;
+    KeepOneOperatorLine();
     defeatDialogueFaceImage->SetSprite(npcSpriteDictionary->GetSprite(line->talkerImage));
     defeatDialogueText->SetText(line->msg());
     defeatDialogueNameText->SetText(line->talkerName());
+}
+
+bool MainCanvasManager::IsGuideSpeaking() {
+    return TutorialManager::hasInstance() && TutorialManager::Instance().isRunning();
+}
+
+void MainCanvasManager::KeepOneOperatorLine() {
+    // The operator says one thing at a time: a lesson's line, and then again her remark on the defeat. The remark
+    // keeps its room meanwhile, so that nothing moves and the guide's arrow has a free place above the buttons.
+    if (!m_HasDefeatDialogue) return;
+    Widget::Of(*defeatDialogueObject)->opacity = IsGuideSpeaking() ? 0 : 1;
 }
 
 void MainCanvasManager::UpdateManaRefillButton() {

@@ -22,11 +22,13 @@ void MainCanvasManager::SetStageText() {
     if (Dungeon::isDungeon) {
         stageText_Dungeon->SetText(
             FormatGameText(MetaData::k_TextID_Level, Format("{0:N0}", Dungeon::GetCurrentLevel())));
-    } else if (Save().isTorvanaxReady()) {
-        stageText->SetTextId("Hud_TorvanaxInitial");
-    } else {
-        stageText->SetText(Format("{0:N0}", Save().stage()));
+        return;
     }
+    // A bare initial told a newcomer nothing; the monster's own mark says who waits at the end of the strip.
+    const bool isTorvanaxWaiting = Save().isTorvanaxReady();
+    torvanaxMark->SetActive(isTorvanaxWaiting);
+    stageText->SetActive(!isTorvanaxWaiting);
+    if (!isTorvanaxWaiting) stageText->SetText(Format("{0:N0}", Save().stage()));
 }
 
 void MainCanvasManager::UpdateStageIndicator() {

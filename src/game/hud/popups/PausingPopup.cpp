@@ -6,10 +6,17 @@
 
 DEFINE_COMPONENT(PausingPopup)
 
+bool PausingPopup::IsCoinsShownByAnother() const {
+    return std::ranges::any_of(AllShown(), [this](const Ref<BasePopup>& popup) {
+        const auto* other = dynamic_cast<const PausingPopup*>(popup.Get());
+        return other && other != this && other->showsCoins;
+    });
+}
+
 void PausingPopup::Init(const PopupInfo& popupInfo) {
     BasePopup::Init(popupInfo);
     if (showsCoins) MainCanvasManager::Instance().coinCanvasSorting->ChangeSortingOverPopup();
-    if (!std::exchange(m_HoldsPause, true)) TimeManager::Instance().PauseAll();
+    if (pausesBattle && !std::exchange(m_HoldsPause, true)) TimeManager::Instance().PauseAll();
 }
 
 void PausingPopup::CancelEvent() {
@@ -18,7 +25,7 @@ void PausingPopup::CancelEvent() {
 }
 
 void PausingPopup::OnDeactive() {
-    // Before the layer goes on, as the next popup may want the counter too.
-    if (showsCoins) MainCanvasManager::Instance().coinCanvasSorting->ResetSorting();
+    // Before the layer goes on, as the next popup may want the counter too; one still open below keeps it.
+    if (showsCoins && !IsCoinsShownByAnother()) MainCanvasManager::Instance().coinCanvasSorting->ResetSorting();
     BasePopup::OnDeactive();
 }

@@ -49,6 +49,7 @@ void LoginBonusPopup::OnCreated() {
 void LoginBonusPopup::Init(const PopupInfo& popupInfo) {
     PausingPopup::Init(popupInfo);
     m_Stamp.reset();
+    m_IsExtraSpin = false;
     rewardAdButton->SetActive(true);
     DrawSlots();
     ChangeState("Idle");
@@ -138,6 +139,8 @@ Routine LoginBonusPopup::AwaitRest() {
 
 void LoginBonusPopup::EnterReward() {
     ShowPage(rewardPage);
+    // The extra spin may well land where the first did; the page must still read as a new prize.
+    rewardHeadingText->SetTextId(m_IsExtraSpin ? "LoginBonus_ExtraPrize" : "LoginBonus_WheelPrize");
     ShowPrize(*rewardImage, *rewardText, bonus.rewardType, bonus.rewardValue);
     MoveCounter(RodadIn(bonus.rewardType, bonus.rewardValue));
 }
@@ -176,6 +179,7 @@ void LoginBonusPopup::OnClickRewardAd() {
 void LoginBonusPopup::OnAdResult(AdsResult result) {
     if (result != AdsResult::Finished) return GlobalUI::Instance().ShowCommonToast(ToGameText("Error"));
     rewardAdButton->SetActive(false);
+    m_IsExtraSpin = true;
     if (IsActive()) return ChangeState("Spinning");
     // The popup was closed behind the ad; the spin is owed all the same.
     GrantPrizes();

@@ -43,6 +43,8 @@ public:
     Event<> onStop;
     float stopDelay = 2;
 
+    /// Says whose prize the reward page shows: the day's spin, or the extra one of an advertisement.
+    Ref<Text> rewardHeadingText;
     Ref<Image> rewardImage;
     Ref<Text> rewardText;
     Ref<Button> rewardOkButton;
@@ -65,8 +67,8 @@ public:
               FIELDS(wheelPage, rewardPage, stampPage, stampRewardPage, prizeSprites, wheelAnimator, innerBoard,
                      slotImages, slotTexts, spinButton, spinButtonText, spinLook, stopLook, stopEffect, onStop,
                      stopDelay),
-              FIELDS(rewardImage, rewardText, rewardOkButton, rewardAdButton, stampItems, stampOkButton,
-                     stampRewardImage, stampRewardText, stampRewardOkButton))
+              FIELDS(rewardHeadingText, rewardImage, rewardText, rewardOkButton, rewardAdButton, stampItems,
+                     stampOkButton, stampRewardImage, stampRewardText, stampRewardOkButton))
 
 protected:
     void OnCreated() override;
@@ -96,6 +98,7 @@ private:
     std::map<std::string, Callback, std::less<>> onEnterState;
     std::string m_State;
     std::optional<LoginStampData> m_Stamp;
+    bool m_IsExtraSpin = false;
     /// Premium currency that is in the wallet, but that no page has announced yet.
     int m_UnannouncedRodad = 0;
 };

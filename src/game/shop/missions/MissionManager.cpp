@@ -35,7 +35,7 @@ void MissionManager::Trigger(std::string_view triggerType) {
 
     ++mission->value;
     if (mission->cleared()) {
-        mission->rewardValue = data->dpsMultiply > 0 ? city->dps * data->dpsMultiply : NumberSet(data->fixedReward);
+        mission->rewardValue = Reward(*mission);
         Events().onMissionClear.Raise(mission->missionID);
     }
     Events().onMissionChange.Raise(std::string(triggerType));
@@ -52,6 +52,12 @@ std::vector<std::shared_ptr<MissionSave>> MissionManager::PlayedMissions() {
 bool MissionManager::IsPlayed(const MissionSave* mission) {
     const MissionData* data = mission ? mission->data() : nullptr;
     return data && Save().currentCity()->missions.GetOrDefault(data->triggerType).get() == mission;
+}
+
+NumberSet MissionManager::Reward(const MissionSave& mission) {
+    if (mission.cleared() && mission.rewardValue > NumberSet()) return mission.rewardValue;
+    const MissionData& data = *mission.data();
+    return data.dpsMultiply > 0 ? Save().currentCity()->dps * data.dpsMultiply : NumberSet(data.fixedReward);
 }
 
 float MissionManager::Progress(const MissionSave& mission) {

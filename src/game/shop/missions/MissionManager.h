@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/PrefabSingleton.h"
+#include "game/core/NumberSet.h"
 
 struct MissionSave;
 
@@ -36,6 +37,8 @@ public:
     static bool IsPlayed(const MissionSave* mission);
     /// From 0 to 1.
     static float Progress(const MissionSave& mission);
+    /// What the mission pays: fixed once it is done, and until then what it would pay if it were done now.
+    static NumberSet Reward(const MissionSave& mission);
 
     COMPONENT(MissionManager, Component)
 };

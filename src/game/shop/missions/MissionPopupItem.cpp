@@ -19,15 +19,19 @@ DEFINE_COMPONENT(MissionPopupItem)
 namespace {
 constexpr std::string_view k_Coin = "Coin";
 constexpr std::string_view k_Rodad = "Rodad";
+/// The icon of a reward that has been taken.
+constexpr std::string_view k_Claimed = "Claimed";
 }  // namespace
 
 void MissionPopupItem::Init(std::shared_ptr<MissionSave> mission) {
     m_Mission = std::move(mission);
+    m_IsClaimed = false;
     SetActive(m_Mission != nullptr);
     UpdateUI();
 }
 
 void MissionPopupItem::UpdateUI() {
+    if (m_IsClaimed) return ShowClaimed();
     if (!MissionManager::IsPlayed(m_Mission.get())) return;
     const MissionData& data = *m_Mission->data();
     const bool isDone = m_Mission->cleared();
@@ -40,7 +44,14 @@ void MissionPopupItem::UpdateUI() {
     button->SetInteractable(isDone);
     (data.rewardType == k_Rodad ? rodadLook : coinLook).ApplyTo(*button);
     rewardImage->SetSprite(icons->GetSprite(data.rewardType));
-    rewardText->SetText(isDone ? m_Mission->rewardValue.ToString() : ToGameText("Get"));
+    rewardText->SetText(MissionManager::Reward(*m_Mission).ToString());
+}
+
+void MissionPopupItem::ShowClaimed() {
+    button->SetInteractable(false);
+    clearedObject->SetActive(false);
+    rewardImage->SetSprite(icons->GetSprite(k_Claimed));
+    rewardText->SetText(ToGameText(MetaData::k_TextID_MissionClaimed));
 }
 
 void MissionPopupItem::OnClick() {
@@ -50,10 +61,12 @@ void MissionPopupItem::OnClick() {
 
     const auto city = Save().currentCity();
     city->missions.erase(data.triggerType);
-    Init(city->AddRandomMission(data.triggerType));
-    if (m_Mission) {
+    if (auto next = city->AddRandomMission(data.triggerType)) {
+        Init(std::move(next));
         animator->SetTrigger(MetaData::k_Hash_Active);
     } else {
+        m_IsClaimed = true;
+        ShowClaimed();
         // Nothing was added, so nothing else would take the claimed mission off the HUD.
         Events().onMissionChange.Raise(data.triggerType);
     }

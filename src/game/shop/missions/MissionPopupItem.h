@@ -36,6 +36,9 @@ public:
 
     /// Without a mission the row hides itself.
     void Init(std::shared_ptr<MissionSave> mission);
+    /// Shows the mission, its progress and its reward, which it pays once it is done. A row whose mission was claimed
+    /// with nothing to follow it stays, claimed, until the list is next opened, so that no other row moves under the
+    /// finger.
     void UpdateUI();
     /// Pays the reward of a mission that is done, and puts a new one in its place.
     void OnClick();
@@ -51,5 +54,8 @@ protected:
 private:
     void PayReward(const MissionData& data) const;
 
+    void ShowClaimed();
+
     std::shared_ptr<MissionSave> m_Mission;
+    bool m_IsClaimed = false;
 };

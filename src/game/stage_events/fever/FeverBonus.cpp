@@ -22,6 +22,7 @@
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/text/LanguageUtils.h"
+#include "game/text/LocalNumbers.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/widgets/AnimationEventCallback.h"
 
@@ -72,7 +73,8 @@ void FeverBonus::SetClearCount() {
                          clearCounts.TryGetRate(Save().currentCityID(), Save().stage(), rate);
     clearCountObj->SetActive(isKnown);
     if (!isKnown) return;
-    clearCountText->SetText(Format("{0}: {1:N2}%", ToGameText(MetaData::k_TextID_Defeat_user_ratio), rate * 100));
+    clearCountText->SetText(
+        Format("{0}: {1}", ToGameText(MetaData::k_TextID_Defeat_user_ratio), LocalNumbers::Percent(rate * 100, 2)));
 }
 
 void FeverBonus::SetMoonStageRank() {
