@@ -43,6 +43,9 @@ struct SphereShading {
     float ambient = 0.35f;
     /// The haze towards the rim.
     Color atmosphere{0, 0, 0, 0};
+    /// A picture that glows on the night side only, such as a planet's city lights, and how brightly.
+    PageArea night;
+    float nightGlow = 0;
 };
 
 /// One run of a screen effect's shader; the effect's component knows what the numbers mean.

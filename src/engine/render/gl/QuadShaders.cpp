@@ -103,6 +103,9 @@ uniform mat3 toBall;
 uniform vec3 light;
 uniform float ambient;
 uniform vec4 atmosphere;
+uniform vec3 nightCorner;
+uniform vec2 nightSize;
+uniform float nightGlow;
 
 void main() {
     float radius = length(texel);
@@ -111,7 +114,11 @@ void main() {
     vec3 spot = toBall * normalize(normal);
     vec2 map = vec2(0.5 + atan(spot.x, spot.z) / 6.2831853, acos(clamp(spot.y, -1.0, 1.0)) / 3.1415927);
     vec4 color = ReadArea(areaCorner, areaSize, map * areaSize);
-    color.rgb *= mix(ambient, 1.0, smoothstep(-0.2, 0.8, dot(normal, light)));
+    float lit = dot(normal, light);
+    color.rgb *= mix(ambient, 1.0, smoothstep(-0.2, 0.8, lit));
+    // Night lights fade in across the dusk, well before the ambient floor is reached.
+    vec3 glow = ReadArea(nightCorner, nightSize, map * nightSize).rgb * nightGlow * (1.0 - smoothstep(-0.25, 0.2, lit));
+    color.rgb += glow * color.a;
     color = mix(color, vec4(atmosphere.rgb, 1.0), atmosphere.a * pow(1.0 - normal.z, 2.5));
     result = color * tint * coverage;
 })";
