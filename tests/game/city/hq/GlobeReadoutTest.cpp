@@ -31,7 +31,8 @@ TEST_F(GlobeReadoutTest, ThePositionShowsTheTiltSignedAndTheTurnFromAQuarter) {
 
 TEST_F(GlobeReadoutTest, TheBarIsFullLevelAndTheDialFullUpsideDown) {
     Show(std::string(k_Globe) +
-         "<Widget id='tiltBar' with='Slider BarGraph' useX='true' earthX='globe' min='10' max='20' minValue='10' maxValue='20'>"
+         "<Widget id='tiltBar' with='Slider BarGraph' useX='true' earthX='globe' min='10' max='20' minValue='10' "
+         "maxValue='20'>"
          "<Image id='bar'/></Widget>"
          "<Widget id='turnBar' with='Slider BarGraph' earthY='globe'><Image id='bar'/></Widget>"
          "<Widget with='CircleGraph' useX='true' earthX='globe' fillImage='tiltDial'/><Image id='tiltDial'/>"
@@ -125,8 +126,8 @@ TEST_F(GlobeReadoutTest, RingsFillAndEmptyByTheClockAndTheThirdTurns) {
     struct Case {
         float t, expected;
     };
-    for (const Case& c : {Case{0, 0}, Case{0.25f, 0.25f}, Case{1, 1}, Case{1.5f, 0.5f}, Case{2, 0}, Case{3, 1},
-                          Case{4.75f, 0.75f}}) {
+    for (const Case& c :
+         {Case{0, 0}, Case{0.25f, 0.25f}, Case{1, 1}, Case{1.5f, 0.5f}, Case{2, 0}, Case{3, 1}, Case{4.75f, 0.75f}}) {
         EXPECT_NEAR(GlobeReading::PingPong(c.t), c.expected, 1e-5f) << c.t;
     }
 }

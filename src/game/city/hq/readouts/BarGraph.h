@@ -18,8 +18,7 @@ public:
     float min = 0;
     float max = 1;
 
-    COMPONENT(BarGraph, Component, FIELDS(useX, useNoise, noiseScale, min, max),
-              OPTIONAL(earthX, earthY))
+    COMPONENT(BarGraph, Component, FIELDS(useX, useNoise, noiseScale, min, max), OPTIONAL(earthX, earthY))
 
 protected:
     void OnLateFrame() override;

@@ -17,8 +17,7 @@ public:
     float noiseScale = 1;
     Ref<Image> fillImage;
 
-    COMPONENT(CircleGraph, Component, FIELDS(useX, useNoise, noiseScale, fillImage),
-              OPTIONAL(earthX, earthY))
+    COMPONENT(CircleGraph, Component, FIELDS(useX, useNoise, noiseScale, fillImage), OPTIONAL(earthX, earthY))
 
 protected:
     void OnLateFrame() override;

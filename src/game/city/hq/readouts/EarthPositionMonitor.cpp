@@ -13,5 +13,6 @@ std::string EarthPositionMonitor::Reading(float tilt, float turn) {
 }
 
 void EarthPositionMonitor::OnFrame() {
+    if (!xTransform || !yTransform) return;
     text->SetText(Reading(GlobeReading::TiltOf(*xTransform), GlobeReading::TurnOf(*yTransform)));
 }

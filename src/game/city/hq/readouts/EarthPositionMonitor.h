@@ -10,6 +10,7 @@ class EarthPositionMonitor : public Component {
 public:
     static constexpr std::string_view k_Format = "{0:N5}  {1:N5}";
 
+    /// Unset, the read-out shows nothing: it is not connected to a globe.
     Ref<Sphere> xTransform;
     Ref<Sphere> yTransform;
     Ref<Text> text;
@@ -17,7 +18,7 @@ public:
     /// The read-out for a tilt and a turn, each in 0..360.
     static std::string Reading(float tilt, float turn);
 
-    COMPONENT(EarthPositionMonitor, Component, FIELDS(xTransform, yTransform, text))
+    COMPONENT(EarthPositionMonitor, Component, FIELDS(text), OPTIONAL(xTransform, yTransform))
 
 protected:
     void OnFrame() override;
