@@ -29,7 +29,8 @@ public:
 
     void Draw(DrawList& list) override;
 
-    COMPONENT(Sphere, Drawable, FIELDS(map, night, nightGlow, radius, color, spin, lean, drift, light, ambient, atmosphere))
+    COMPONENT(Sphere, Drawable,
+              FIELDS(map, night, nightGlow, radius, color, spin, lean, drift, light, ambient, atmosphere))
 
 protected:
     void OnFrame() override;
