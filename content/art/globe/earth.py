@@ -5,14 +5,12 @@ the city is. Climate is painted from latitude, the distance to the sea and noise
 tropics' dry belts and far inland, forest where it is wet.
 """
 
-import base64
-import io
 import os
 
 import numpy
-from PIL import Image
 
 import _coast
+from _picture import embedded, sheet
 from _fields import HEIGHT, WIDTH, Noise, blur, grid, on_sphere, smoothstep
 
 CITIES = os.path.join(os.path.dirname(__file__), "../../tables/Cities.tsv")
@@ -124,8 +122,8 @@ def _lights(land, latitude, longitude, point):
     density = habitable * (0.05 + 0.35 * near_sea + 0.9 * crowd) * smoothstep(0.42, 0.7, cluster + crowd * 0.3)
 
     random = numpy.random.default_rng(5)
-    specks = (random.random(land.shape) < density * 0.12).astype(numpy.float64)
-    glow = blur(specks, 1) * 2.5 + blur(specks, 5) * 3 + crowd * habitable * 0.12
+    specks = (random.random(land.shape) < density * 0.2).astype(numpy.float64)
+    glow = blur(specks, 1) * 3.5 + blur(specks, 4) * 5 + crowd * habitable * 0.2
     brightness = numpy.clip(specks * 0.9 + glow, 0, 1)
     warm = numpy.stack([brightness * 255, brightness * 196, brightness * 110], axis=-1)
     return numpy.clip(warm, 0, 255).astype(numpy.uint8)
@@ -154,21 +152,10 @@ def _stretched(field):
     return numpy.clip((field - low) / (high - low), 0, 1)
 
 
-def _sprite(name, pixels, mode):
-    png = io.BytesIO()
-    Image.fromarray(pixels, mode).save(png, "PNG", optimize=False, compress_level=6)
-    data = base64.b64encode(png.getvalue()).decode()
-    return (f'<svg id="{name}" viewBox="0 0 {WIDTH} {HEIGHT}" data-density="1">'
-            f'<image width="{WIDTH}" height="{HEIGHT}" preserveAspectRatio="none" '
-            f'xlink:href="data:image/png;base64,{data}"/></svg>')
-
-
 def draw():
     latitude, longitude = grid()
     point = on_sphere(latitude, longitude)
     land = _coast.land_mask(WIDTH, HEIGHT)
-    sprites = (_sprite("Earth_Day", _day(land, latitude, point), "RGB"),
-               _sprite("Earth_Lights", _lights(land, latitude, longitude, point), "RGB"),
-               _sprite("Earth_Clouds", _clouds(latitude, point), "RGBA"))
-    yield "earth.svg", ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">'
-                        + "".join(sprites) + "</svg>")
+    yield "earth.svg", sheet([embedded("Earth_Day", _day(land, latitude, point), "RGB"),
+                              embedded("Earth_Lights", _lights(land, latitude, longitude, point), "RGB"),
+                              embedded("Earth_Clouds", _clouds(latitude, point), "RGBA")])
