@@ -129,8 +129,11 @@ def _lights(land, latitude, longitude, point):
     return numpy.clip(warm, 0, 255).astype(numpy.uint8)
 
 
-def _clouds(latitude, point):
-    """White with coverage in alpha: bands over the equator and the stormy middle latitudes, clear over the tropics."""
+def _clouds():
+    """White with coverage in alpha: bands over the equator and the stormy middle latitudes, clear over the tropics.
+    Clouds are soft, so half the day map's size serves, and it keeps the memory of the globe's pictures down."""
+    latitude, longitude = grid(WIDTH // 2, HEIGHT // 2)
+    point = on_sphere(latitude, longitude)
     noise = Noise(37)
     warp = noise.fractal(point, 2.5, 3, spread=0)
     x, y, z = point
@@ -158,4 +161,4 @@ def draw():
     land = _coast.land_mask(WIDTH, HEIGHT)
     yield "earth.svg", sheet([embedded("Earth_Day", _day(land, latitude, point), "RGB"),
                               embedded("Earth_Lights", _lights(land, latitude, longitude, point), "RGB"),
-                              embedded("Earth_Clouds", _clouds(latitude, point), "RGBA")])
+                              embedded("Earth_Clouds", _clouds(), "RGBA")])
