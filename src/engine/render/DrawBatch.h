@@ -46,6 +46,8 @@ struct SphereShading {
     /// A picture that glows on the night side only, such as a planet's city lights, and how brightly.
     PageArea night;
     float nightGlow = 0;
+    /// The brightness of a thin line of the atmosphere's colour along the edge.
+    float rim = 0;
 };
 
 /// One run of a screen effect's shader; the effect's component knows what the numbers mean.

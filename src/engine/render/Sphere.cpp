@@ -24,7 +24,7 @@ void Sphere::OnFrame() {
 
 void Sphere::Draw(DrawList& list) {
     if (map) {
-        SphereShading shading{Orientation(), light, ambient, atmosphere, {}, nightGlow};
+        SphereShading shading{Orientation(), light, ambient, atmosphere, {}, nightGlow, rim};
         list.AddSphere(*map, night.get(), Object().WorldTransform(), radius, color, shading);
     }
 }

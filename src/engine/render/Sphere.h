@@ -23,6 +23,7 @@ public:
     Vec3 light = SphereShading{}.light;
     float ambient = SphereShading{}.ambient;
     Color atmosphere = SphereShading{}.atmosphere;
+    float rim = SphereShading{}.rim;
 
     /// Where a place on the map is now, in the object's own coordinates. It is in view while z is above 0.
     Vec3 PointAt(float latitude, float longitude) const;
@@ -30,7 +31,7 @@ public:
     void Draw(DrawList& list) override;
 
     COMPONENT(Sphere, Drawable,
-              FIELDS(map, night, nightGlow, radius, color, spin, lean, drift, light, ambient, atmosphere))
+              FIELDS(map, night, nightGlow, radius, color, spin, lean, drift, light, ambient, atmosphere, rim))
 
 protected:
     void OnFrame() override;
