@@ -10,7 +10,7 @@
 
 namespace {
 
-/// The world map's globe turns this many degrees a frame at its fastest idle spin, tuned at 30 frames a second.
+/// Well above the idle spin, so that over the measured frames pins keep coming round and going behind.
 constexpr float k_DegreesPerFrame = 0.5f;
 
 struct Place {
