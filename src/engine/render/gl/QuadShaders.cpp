@@ -115,7 +115,8 @@ void main() {
     if (radius > 1.0 + edge) discard;
     float coverage = clamp((1.0 - radius) / edge, 0.0, 1.0);
     vec3 normal = vec3(texel, sqrt(max(0.0, 1.0 - radius * radius)));
-    vec3 spot = toBall * normalize(normal);
+    // Inside the disc the normal is already of unit length.
+    vec3 spot = toBall * normal;
     vec2 map = vec2(0.5 + atan(spot.x, spot.z) / 6.2831853, acos(clamp(spot.y, -1.0, 1.0)) / 3.1415927);
     vec4 color = ReadArea(areaCorner, areaSize, map * areaSize);
     float lit = dot(normal, light);
@@ -125,7 +126,8 @@ void main() {
         vec3 glow = ReadArea(nightCorner, nightSize, map * nightSize).rgb * (1.0 - smoothstep(-0.25, 0.2, lit));
         color.rgb += glow * nightGlow * color.a;
     }
-    color = mix(color, vec4(atmosphere.rgb, 1.0), atmosphere.a * pow(1.0 - normal.z, 2.5));
+    float limb = 1.0 - normal.z;
+    color = mix(color, vec4(atmosphere.rgb, 1.0), atmosphere.a * limb * limb * sqrt(limb));
     // A thin bright line where the eye grazes the air.
     color.rgb += atmosphere.rgb * rim * smoothstep(0.975, 1.0, radius);
     result = color * tint * coverage;
