@@ -84,50 +84,69 @@ def _bridge_tower(picture, palette, x, deck):
 
 
 def clock_tower(block):
-    """A tall square tower of pale stone with a lit clock face on each side and a gilded spire."""
+    """The tall clock tower at the end of the riverside hall, its four faces lit like lamps."""
     picture, palette = block.picture, block.palette
     picture.patch(0, 0, 0, 84, 84, lighter(palette.plaza, 0.1))
-    blocks.trees(block, [(-32, -30), (-32, 0), (-30, 30)], palette.leaves)
-    picture.house(10, 10, 0, 58, 58, 16, mix(_STONE, palette.walls[0], 0.3), top=_SLATE)
-    for wall in picture.walls(10, 10, 0, 58, 58):
-        wall.windows(5, 1, lambda: LAMP, (6, 0), (2.4, 7), margin=3)
-    with picture.moved(10, 10):
-        picture.pool(0, 0, 40, LAMP, 0.3)
+    blocks.trees(block, [(-32, 32), (-6, 34)], palette.leaves)
+    _hall(picture, palette)
+    with picture.moved(18, -18):
+        picture.pool(0, 0, 34, LAMP, 0.45)
+        picture.glow(*picture.at(0, 0, 150), 70, "#ffcf66", 0.3, squash=2.6)
         _clock_tower(picture)
-    for u in (-14, 34):
-        props.street_lamp(picture, u, 40)
+    for u in (-30, 30):
+        props.street_lamp(picture, u, 38)
+
+
+def _hall(picture, palette):
+    """A long hall of pale stone with pointed windows and a pinnacle at every bay."""
+    stone = mix(_STONE, palette.walls[2], 0.4)
+    for wall in picture.house(-10, 8, 0, 34, 66, 24, stone, top=_SLATE):
+        for along in range(4, int(wall.length) - 3, 6):
+            wall.shape([(along, 6), (along + 3, 6), (along + 3, 15), (along + 1.5, 18), (along, 15)], LAMP,
+                       opacity=0.85)
+    picture.gable(-10, 8, 24, 34, 66, 9, _SLATE)
+    for v in range(-22, 42, 12):
+        for u in (-27, 7):
+            picture.wire([(u, v, 24), (u, v, 34)], lighter(stone, 0.2), 1.6)
+            picture.light(u, v, 34.5, _GILT, 0.7, 3)
 
 
 def _clock_tower(picture):
-    side = 20
-    picture.box(0, 0, 16, side, side, 118, _STONE, top=_STONE_DARK)
-    for wall in picture.walls(0, 0, 16, side, side):
-        for up in range(8, 100, 12):
-            wall.panel(4, up, 3, 8, _STONE_DARK)
-            wall.panel(side - 7, up, 3, 8, _STONE_DARK)
-            wall.panel(9, up + 2, 2.5, 5, LAMP, opacity=0.75)
-    picture.box(0, 0, 134, side + 4, side + 4, 26, lighter(_STONE, 0.1), top=_STONE_DARK)
-    for wall in picture.walls(0, 0, 134, side + 4, side + 4):
-        centre = wall.place((side + 4) / 2, 13, 0.5)
-        picture.glow(*centre, 22, "#ffcf66", 0.55)
-        wall.shape([wall.place((side + 4) / 2 + 9.5 * dx, 13 + 9.5 * dy, 0.5) for dx, dy in _ROUND], _FACE,
-                   stroke=_GILT, stroke_width=1.4)
-        wall.shape([wall.place((side + 4) / 2, 13, 0.6), wall.place((side + 4) / 2, 20, 0.6)], "none",
-                   stroke="#3a2a1a", stroke_width=1.3)
-        wall.shape([wall.place((side + 4) / 2, 13, 0.6), wall.place((side + 4) / 2 + 5, 11, 0.6)], "none",
-                   stroke="#3a2a1a", stroke_width=1.6)
-    picture.box(0, 0, 160, side, side, 14, _STONE)
-    for wall in picture.walls(0, 0, 160, side, side):
-        for along in (4, 9, 14):
-            wall.panel(along, 3, 2.4, 9, "#ffe19a", opacity=0.8)
-    picture.hip_roof(0, 0, 174, side + 2, side + 2, 34, _SLATE)
-    for corner in iso.square(0, 0, 174, side + 2, side + 2):
-        picture.wire([corner, (corner[0], corner[1], corner[2] + 12)], _GILT, 1.4)
-    picture.wire([(0, 0, 206), (0, 0, 226)], _GILT, 1.6)
-    picture.light(0, 0, 227, _GILT, 1.6, 5)
+    side = 24
+    picture.house(0, 0, 0, side + 6, side + 6, 12, _STONE_DARK)
+    picture.box(0, 0, 12, side, side, 150, _STONE, top=_STONE_DARK)
+    for wall in picture.walls(0, 0, 12, side, side):
+        for along in (3, side / 2 - 1, side - 5):
+            wall.panel(along, 0, 2, 150, wall.tone(lighter(_STONE, 0.25)))
+        for up in range(10, 140, 16):
+            wall.shape([(6, up), (9, up), (9, up + 8), (7.5, up + 10.5), (6, up + 8)], LAMP, opacity=0.8)
+            wall.shape([(side - 9, up), (side - 6, up), (side - 6, up + 8), (side - 7.5, up + 10.5), (side - 9, up + 8)],
+                       LAMP, opacity=0.8)
+    picture.box(0, 0, 162, side + 6, side + 6, 34, lighter(_STONE, 0.12), top=_STONE_DARK)
+    for wall in picture.walls(0, 0, 162, side + 6, side + 6):
+        middle = ((side + 6) / 2, 17)
+        picture.glow(*picture.at(*wall.place(*middle, 1)), 30, "#ffd98a", 0.6)
+        ring = [(middle[0] + 12 * math.cos(a), middle[1] + 12 * math.sin(a), 0.5) for a in _ROUND]
+        wall.shape(ring, _GILT)
+        wall.shape([(x + (middle[0] - x) * 0.16, y + (middle[1] - y) * 0.16, 0.6) for x, y, _ in ring], _FACE)
+        wall.shape([(middle[0] - 0.7, middle[1], 0.7), (middle[0] + 0.7, middle[1], 0.7), (middle[0] + 0.5, middle[1] + 8, 0.7),
+                    (middle[0] - 0.5, middle[1] + 8, 0.7)], "#3a2a1a")
+        wall.shape([(middle[0], middle[1] - 0.7, 0.7), (middle[0] + 6, middle[1] - 3, 0.7),
+                    (middle[0] + 6, middle[1] - 1.6, 0.7), (middle[0], middle[1] + 0.7, 0.7)], "#3a2a1a")
+    picture.box(0, 0, 196, side, side, 18, _STONE)
+    for wall in picture.walls(0, 0, 196, side, side):
+        for along in (3, 9.5, 16):
+            wall.shape([(along, 3), (along + 4, 3), (along + 4, 12), (along + 2, 15), (along, 12)], "#ffe19a",
+                       opacity=0.9)
+    for corner in iso.square(0, 0, 196, side + 6, side + 6):
+        picture.wire([corner, (corner[0], corner[1], corner[2] + 26)], _STONE, 2.4)
+        picture.light(corner[0], corner[1], corner[2] + 27, _GILT, 0.9, 3)
+    picture.hip_roof(0, 0, 214, side + 2, side + 2, 58, _SLATE)
+    picture.wire([(0, 0, 268), (0, 0, 292)], _GILT, 1.8)
+    picture.light(0, 0, 293, _GILT, 1.8, 6)
 
 
-_ROUND = [(math.cos(step / 12 * math.tau), math.sin(step / 12 * math.tau)) for step in range(12)]
+_ROUND = [step / 20 * math.tau for step in range(20)]
 
 
 def terraces(block):
@@ -145,3 +164,31 @@ def terraces(block):
         picture.gable(u, v, height, 30, 30, 8, dice.choice(palette.roofs))
         for along in (-9, 0, 9):
             picture.box(u + along, v - 8, height + 4, 2.5, 2.5, 7, darker(brick, 0.2))
+
+
+def river_wheel(block):
+    """A great white wheel on the embankment, its cabins lit, leaning on a single pair of legs."""
+    picture, palette = block.picture, block.palette
+    blocks.lawn(block)
+    picture.patch(-10, 10, 0, 50, 50, palette.plaza)
+    blocks.trees(block, [(24, -30), (30, -4), (30, 26)], palette.leaves)
+    x, foot = picture.at(-14, 14)
+    radius, y = 64, foot - 76
+    white, cable = "#f4f2ee", "#d8dce8"
+
+    def rim(share, count):
+        return [(x + math.cos(step / count * math.tau) * radius * share * 0.72,
+                 y + math.sin(step / count * math.tau) * radius * share) for step in range(count)]
+
+    picture.glow(x, y, 90, "#9ad8ff", 0.25)
+    picture.line([(x - 30, foot + 4), (x, y), (x - 6, foot + 10)], darker(white, 0.4), 3)
+    for a, b in rim(1, 32):
+        picture.line([(x, y), (a, b)], cable, 0.5, opacity=0.7)
+    picture.polygon(rim(1, 64), "none", stroke=white, stroke_width=2.2)
+    picture.polygon(rim(0.94, 64), "none", stroke=cable, stroke_width=0.8)
+    for index, (a, b) in enumerate(rim(1.04, 32)):
+        picture.ellipse(a, b, 3.4, 2.4, "#cfe6ff", stroke=white, stroke_width=0.6)
+        picture.ellipse(a, b, 1.8, 1.2, LAMP if index % 3 else palette.signs[2])
+    picture.circle(x, y, 5, white)
+    picture.light(*iso.ground(x, y), 0, "#9ad8ff", 2, 4)
+    picture.line([(x + 26, foot + 6), (x, y), (x + 34, foot - 2)], white, 2.6)

@@ -46,16 +46,17 @@ CITIZENS = ((1.8, -1.32), (1.65, -1.42), (-1.7, -1.38), (-1.84, -1.3), (1.5, -2.
 LONDON = City(
     name="London", palette=PALETTE, sun_x=236, plots=PLOTS,
     blocks={
-        (-3, 2): blocks.Standing(landmarks.clock_tower), (3, 0): blocks.park, (-3, 0): blocks.docks,
+        (-3, 2): blocks.Standing(landmarks.clock_tower), (3, 0): landmarks.river_wheel, (-3, 0): blocks.docks,
         (1, 4): blocks.Standing(blocks.park), (-1, 4): blocks.Standing(blocks.market),
         (0, 5): blocks.Standing(landmarks.terraces), (2, 5): blocks.Standing(blocks.high_street),
         (3, 2): landmarks.terraces, (-3, 4): blocks.high_street, (3, 4): blocks.downtown, (4, -1): blocks.docks,
         (-3, 6): landmarks.terraces, (3, 6): blocks.high_street, (-2, 7): landmarks.terraces, (2, 7): blocks.homes,
         (3, 10): blocks.park, (-4, 3): blocks.market,
     },
-    fillers=(landmarks.terraces, landmarks.terraces, blocks.high_street, blocks.downtown, blocks.homes),
+    fillers=(landmarks.terraces, landmarks.terraces, landmarks.terraces, blocks.high_street, blocks.downtown),
     avenues=AVENUES,
-    horizon=landmarks.far_bank, bay=landmarks.tower_bridge, roamers=ROAMERS, citizens=CITIZENS, seed=7)
+    horizon=landmarks.far_bank, bay=landmarks.tower_bridge, roamers=ROAMERS, citizens=CITIZENS, seed=7,
+    lighthouse=False)
 
 
 def draw():
