@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
 
 #include "benchmarks/HeavyBattle.h"
@@ -12,8 +11,10 @@ namespace {
 
 /// Each city is entered twice, the second time with its bundles cached, as a player who comes back would.
 constexpr const char* k_Visits[][2] = {
-    {"London_New", "LondonScenery"}, {"Tokyo_New", "TokyoScenery"},
-    {"London_New", "LondonScenery"}, {"Tokyo_New", "TokyoScenery"},
+    {"London_New", "LondonScenery"},
+    {"Tokyo_New", "TokyoScenery"},
+    {"London_New", "LondonScenery"},
+    {"Tokyo_New", "TokyoScenery"},
 };
 
 /// From the order to go to another city to the first picture of the battle there, on the fake clock, so that fades
@@ -27,9 +28,10 @@ void MeasureCityChange() {
     double slowest = 0;
     for (const auto& [city, scenery] : k_Visits) {
         const auto ordered = std::chrono::steady_clock::now();
-        play.Do(fmt::format("city {0}; until save.city == {0} within 20; until count {1} == 1 within 20; "
-                            "until enemy.hittable within 30",
-                            city, scenery));
+        play.Do(
+            fmt::format("city {0}; until save.city == {0} within 20; until count {1} == 1 within 20; "
+                        "until enemy.hittable within 30",
+                        city, scenery));
         device.DrawToWindow(renderer.BuildFrame(), window.Margin());
         window.Present();
         GraphicsDevice::Finish();

@@ -59,8 +59,8 @@ bool IsWhollyTranslated(const Content& content, std::string_view textID) {
 void CheckBuildings(CityFaults& faults, const CityData& city, SceneObject& scene) {
     const auto controllers = scene.GetAllInChildren<BuildingController>(Search::All);
     for (const std::string& id : city.buildingOrderList) {
-        const auto found = std::ranges::find_if(controllers,
-                                                [&](const auto& controller) { return controller->Object().Name() == id; });
+        const auto found = std::ranges::find_if(
+            controllers, [&](const auto& controller) { return controller->Object().Name() == id; });
         if (found == controllers.end()) {
             faults.Require(false, "the building \"{}\" of its order has no controller in its scene", id);
             continue;
@@ -109,11 +109,12 @@ void CheckMonster(const Content& content, CityFaults& faults, const std::string&
     faults.Require(bundle != content.bundles.end() && bundle->second->Find<Template>(species + "Rig") &&
                        bundle->second->Find<Template>(id),
                    "the monster \"{}\" needs its rig and its body in the bundle \"{}\"", id, EnemyLoader::BundleOf(id));
-    for (const std::string& sprite : {species + "_Icon", species + "_Icon_Circle", species + "_TitleUI", "Card_" + species}) {
+    for (const std::string& sprite :
+         {species + "_Icon", species + "_Icon_Circle", species + "_TitleUI", "Card_" + species}) {
         faults.Require(HasSprite(sprite), "the monster \"{}\" has no sprite \"{}\"", id, sprite);
     }
-    faults.Require(IsWhollyTranslated(content, monster->nameTextID), "the monster \"{}\" needs its name in all languages",
-                   id);
+    faults.Require(IsWhollyTranslated(content, monster->nameTextID),
+                   "the monster \"{}\" needs its name in all languages", id);
 }
 
 void CheckMonsters(const Content& content, CityFaults& faults, const CityData& city) {
@@ -129,8 +130,9 @@ const ContentCheck k_EveryCityIsWhole([](const Content& content, Findings& findi
     for (const auto& [id, city] : GameData::Instance().cities) {
         if (!city->use || id == MetaData::k_CityID_Rio) continue;
         CityFaults faults(findings, RowOf(content, id), id);
-        faults.Require(IsWhollyTranslated(content, city->nameTextID) && IsWhollyTranslated(content, city->countryNameTextId),
-                       "its name and its country's need all languages");
+        faults.Require(
+            IsWhollyTranslated(content, city->nameTextID) && IsWhollyTranslated(content, city->countryNameTextId),
+            "its name and its country's need all languages");
         findings.Attempt(RowOf(content, id), [&] { CheckScene(faults, id, *city); });
         CheckMonsters(content, faults, *city);
     }
