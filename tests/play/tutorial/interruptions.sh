@@ -20,7 +20,7 @@ stage_chain() {
         Tutorial_FirstMeet_Torvanax) start=$outmatched cause='call InGameManager.TorvanaxChallenge' after='wait 0' ;;
         Tutorial_FirstMeet_*) start=$outmatched cause="enemy boss ${1##*_}" after='wait 0' ;;
         Tutorial_EnterCity_London)
-            start="start save tests/saves/london_open.json; $enter; forget $1"
+            start="start save tests/saves/cities_open.json; $enter; forget $1"
             cause='city London_New; until count LondonScenery == 1 within 20' after='wait 0' ;;
         Tutorial_TorvanaxReady_*)
             start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1"
