@@ -1,6 +1,7 @@
 #include "benchmarks/LoneMeasurement.h"
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -85,4 +86,14 @@ void LoneMeasurement::RunInChild(benchmark::State& state, std::string_view name,
 void LoneMeasurement::Print(std::string_view name, double value) {
     fmt::print("{} {:.3f}\n", name, value);
     std::fflush(stdout);
+}
+
+double LoneMeasurement::StatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':') {
+            return std::stod(line.substr(key.size() + 1)) / 1024;
+        }
+    }
+    throw std::runtime_error(fmt::format("/proc/self/status has no {}", key));
 }

@@ -23,6 +23,8 @@ struct LoneMeasurement {
     static void RunInChild(benchmark::State& state, std::string_view name, int runs = 1);
     /// For a child: prints one figure.
     static void Print(std::string_view name, double value);
+    /// A figure of /proc/self/status, such as "VmHWM", in megabytes.
+    static double StatusMegabytes(std::string_view key);
 
 private:
     static std::map<std::string_view, Function>& All();

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <thread>
 
 #include <SDL.h>
@@ -23,17 +22,6 @@ constexpr int k_LongRunFrames = 3 * 60 * 60;
 constexpr int k_FramesPerPicture = 60;
 constexpr auto k_SettleInBackground = std::chrono::milliseconds(500);
 constexpr auto k_BackgroundSpan = std::chrono::seconds(3);
-
-/// A figure of /proc/self/status, such as "VmHWM", in megabytes.
-double StatusMegabytes(std::string_view key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':') {
-            return std::stod(line.substr(key.size() + 1)) / 1024;
-        }
-    }
-    throw std::runtime_error(fmt::format("/proc/self/status has no {}", key));
-}
 
 /// CPU time of every thread of this process so far.
 double CpuSeconds() {
@@ -101,10 +89,10 @@ private:
 void MeasureWindow() {
     WindowedBattle battle;
     LoneMeasurement::Print("window_fps", battle.FramesPerSecond());
-    const double settled = StatusMegabytes("VmRSS");
+    const double settled = LoneMeasurement::StatusMegabytes("VmRSS");
     battle.PlayLong();
-    LoneMeasurement::Print("peak_rss_mb", StatusMegabytes("VmHWM"));
-    LoneMeasurement::Print("rss_growth_mb", StatusMegabytes("VmRSS") - settled);
+    LoneMeasurement::Print("peak_rss_mb", LoneMeasurement::StatusMegabytes("VmHWM"));
+    LoneMeasurement::Print("rss_growth_mb", LoneMeasurement::StatusMegabytes("VmRSS") - settled);
     LoneMeasurement::Print("background_cpu_percent", battle.BackgroundCpuPercent());
 }
 

@@ -57,4 +57,19 @@ tables/Units/planted.tsv:2: .*NoSuchName
 tables/Units/planted.tsv:2: .*NoSuchKey
 EXPECTED
 ((status == 0)) || echo "$found"
+
+# The city checks need tables that parse, so they get a run of their own: a city whose scene has lost its buildings,
+# its views and its visitors.
+rm "$project/content/tables/Units/planted.tsv"
+echo '<Scene><LondonScenery/></Scene>' >"$project/content/scenes/london_new.bundle/London_New.xml"
+TORVANAX_CONTENT_CACHE=${TORVANAX_CONTENT_CACHE:-$PWD/build/content-cache} tools/build-content --root "$project"
+found=$("$project/build/copy/bin/check-content" 2>&1) || true
+while read -r expected; do
+    grep -q "^content/$expected" <<<"$found" || { echo "not reported: $expected" && status=1; }
+done <<'EXPECTED'
+tables/Cities.tsv:4: London_New: the building "Main" .*no controller
+tables/Cities.tsv:4: London_New: it needs a camera view
+tables/Cities.tsv:4: London_New: its scene needs survivors
+EXPECTED
+((status == 0)) || echo "$found"
 exit $status

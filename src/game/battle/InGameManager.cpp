@@ -6,6 +6,7 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/app/SceneLoader.h"
+#include "game/app/bundles/AssetBundleLoader.h"
 #include "game/app/loading/CommonLoadingUI.h"
 #include "game/battle/flow/Boost.h"
 #include "game/battle/flow/BossTimer.h"
@@ -83,6 +84,10 @@ void InGameManager::OnStarted() {
 
 void InGameManager::OnDisabled() {
     Input::On().onTouchStart.Remove(this, &InGameManager::OnTouchStart);
+}
+
+void InGameManager::OnDestroyed() {
+    if (!m_CityBundle.empty()) AssetBundleLoader::UnloadLoadedAssetbundle(m_CityBundle);
 }
 
 // TODO: close the card hand when the game goes to the background, once there is one.

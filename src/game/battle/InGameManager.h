@@ -102,6 +102,7 @@ protected:
     void OnEnabled() override;
     void OnStarted() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void OnApplicationResume() override;
 
 private:
@@ -115,6 +116,7 @@ private:
     Routine StartDefeatedCoro();
     Routine StartDungeonCoro();
     static std::string SetCurrentCity();
+    Routine LoadCityScene(std::string cityID);
     void CompleteStart();
     void OfferRewardsThen(Callback next);
     void ReceiveLoginBonus(Callback onComplete);
@@ -138,4 +140,6 @@ private:
     bool m_IsOfferingIncome = false;
     bool m_TouchEnabled = false;
     bool m_IsStarted = false;
+    /// The pictures of a city that the title does not show; empty for the others.
+    std::string m_CityBundle;
 };

@@ -19,6 +19,9 @@ stage_chain() {
         Tutorial_Defeat_*) start="$outmatched; enemy hp 1e30; enemy boss Brinemaw" after=$revenge ;;
         Tutorial_FirstMeet_Torvanax) start=$outmatched cause='call InGameManager.TorvanaxChallenge' after='wait 0' ;;
         Tutorial_FirstMeet_*) start=$outmatched cause="enemy boss ${1##*_}" after='wait 0' ;;
+        Tutorial_EnterCity_London)
+            start="start save tests/saves/cities_open.json; $enter; forget $1"
+            cause='city London_New; until count LondonScenery == 1 within 20' after='wait 0' ;;
         Tutorial_TorvanaxReady_*)
             start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1"
             cause='repeat follow until enemy.hittable within 20; enemy hit 1' after='wait 0' ;;
@@ -45,5 +48,5 @@ while IFS='|' read -r step trigger; do
     check "$chain" "$step" "restart; $enter"
     check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
-                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings}.tsv)
+                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney}.tsv)
 exit $faults

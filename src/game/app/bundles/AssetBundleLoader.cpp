@@ -196,6 +196,12 @@ bool AssetBundleLoader::Open(const std::string& assetBundleName, const std::file
     }
 }
 
+std::vector<std::string> AssetBundleLoader::LoadedNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, bundle] : m_LoadedAssetBundles) names.push_back(name);
+    return names;
+}
+
 void AssetBundleLoader::UnloadLoadedAssetbundle(std::string_view assetBundleName) {
     const auto bundle = m_LoadedAssetBundles.find(assetBundleName);
     if (bundle == m_LoadedAssetBundles.end()) return;

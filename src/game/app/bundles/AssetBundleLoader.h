@@ -39,6 +39,8 @@ public:
     /// A failure shows only in that the bundle's assets are then absent.
     static Routine LoadAssetBundle(std::string assetBundleName, bool loadFromStreamingAsset = false);
     static bool IsLoaded(std::string_view assetBundleName) { return m_LoadedAssetBundles.contains(assetBundleName); }
+    /// In the order of their names.
+    static std::vector<std::string> LoadedNames();
     /// Assets that are still in use live on until their last user lets go.
     static void UnloadLoadedAssetbundle(std::string_view assetBundleName);
     static void UnloadAllLoadedAssetBundle();

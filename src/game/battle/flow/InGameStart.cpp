@@ -16,6 +16,7 @@
 #include "game/city/BuildingManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
+#include "game/core/StringUtils.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
@@ -104,7 +105,7 @@ Routine InGameManager::StartCityCoro() {
     const std::string cityID = SetCurrentCity();
     W86Logger::SetUID(Save().uid());
     W86Logger::Log({{"event", "start city"}, {"cityID", cityID}});
-    co_await SceneLoader::AddScene(cityID);
+    co_await LoadCityScene(cityID);
     co_await BuildingManager::Instance().LoadUnits();
 
     AddCollectionEffects();
@@ -129,6 +130,16 @@ Routine InGameManager::StartCityCoro() {
     LoadAutoClick();
     // TODO: after a time travel or a dungeon run, open the headquarters on its result.
     OfferwallManager::RequestPlacementEnterCity(cityID);
+}
+
+/// The game holds one city's pictures at a time: a city other than the first brings its own bundle, which goes when
+/// this scene does.
+Routine InGameManager::LoadCityScene(std::string cityID) {
+    if (const std::string bundle = ToLower(cityID); !AssetBundleLoader::GetAssetBundleHash(bundle).empty()) {
+        m_CityBundle = bundle;
+        co_await AssetBundleLoader::LoadAssetBundle(bundle);
+    }
+    co_await SceneLoader::AddScene(std::move(cityID));
 }
 
 Routine InGameManager::StartDefeatedCoro() {

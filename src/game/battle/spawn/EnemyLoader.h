@@ -17,6 +17,9 @@ public:
     COMPONENT(EnemyLoader, Component)
 
 protected:
+    /// A city's enemies leave with it, and so do the bundles they came from.
+    void OnDestroyed() override { UnloadBundles(); }
+    virtual void UnloadBundles() {}
     void RemoveBodies();
     /// Lasts until the player has closed the notice, in whatever way.
     static Routine ShowLoadErrorCoro();

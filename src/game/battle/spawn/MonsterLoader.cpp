@@ -82,5 +82,9 @@ Routine MonsterLoader::LoadAssetCoro(std::string assetName) {
 
 void MonsterLoader::Unload() {
     RemoveBodies();
+    UnloadBundles();
+}
+
+void MonsterLoader::UnloadBundles() {
     AssetBundleLoader::UnloadLoadedAssetbundle(loadedAssetBundleName);
 }

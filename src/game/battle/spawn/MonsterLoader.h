@@ -20,6 +20,7 @@ public:
     COMPONENT(MonsterLoader, EnemyLoader)
 
 protected:
+    void UnloadBundles() override;
     virtual std::string GetMonsterID() const;
     /// A saved id counts only while the tables know it.
     static bool IsKnown(std::string_view monsterID);

@@ -88,5 +88,9 @@ void WaveLoader::Complete(const FormationInfo& formation) {
 
 void WaveLoader::Unload() {
     RemoveBodies();
+    UnloadBundles();
+}
+
+void WaveLoader::UnloadBundles() {
     for (const std::string& bundle : loadedAssetBundleNames) AssetBundleLoader::UnloadLoadedAssetbundle(bundle);
 }

@@ -41,6 +41,9 @@ public:
 
     COMPONENT(WaveLoader, EnemyLoader, FIELDS(formationInfoList, tutorialFormationInfo, tutorialMonsterIDList))
 
+protected:
+    void UnloadBundles() override;
+
 private:
     Routine LoadAssets();
     Routine LoadAssets_Tutorial();

@@ -17,6 +17,8 @@ def paint(picture, city, dice):
     _shallows(picture, palette, dice)
     for x in (-530, -405, -280, 540):
         _pier(picture, palette, dice, x)
+    if not city.lighthouse:
+        return
     for x, y, colour in ((-150, 2, "#ff6b57"), (150, 2, "#69e6b4"), (395, -150, "#ff6b57")):
         _buoy(picture, x, y, colour)
     _lighthouse(picture, palette, 322, -128)

@@ -142,3 +142,4 @@ class City:
     roamers: tuple = ()
     citizens: tuple = ()  # world positions
     seed: int = 1
+    lighthouse: bool = True  # a harbour has one at its mouth and buoys in its channel; a river has neither
