@@ -1,5 +1,7 @@
 #include "game/app/bundles/AssetBundleLoader.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/app/BuildUtils.h"
@@ -208,6 +210,12 @@ std::string AssetBundleLoader::GetAssetBundleHash(std::string_view assetBundleNa
 
 std::string AssetBundleLoader::currentDialogueBundleName() {
     return std::string(prefix) + ToLower(EnumName(LanguageUtils::GetLanguage()));
+}
+
+bool AssetBundleLoader::isDialogueAssetBundle(std::string_view name) {
+    return std::ranges::any_of(LanguageUtils::languageArray, [name](SystemLanguage language) {
+        return name == std::string(prefix) + ToLower(EnumName(language));
+    });
 }
 
 void AssetBundleLoader::ShowNetworkError() {
