@@ -84,7 +84,7 @@ void InfoPopupBuildingItem::UpdateBuildingInfo() {
     nameText->SetText(m_BuildingController->GetBuildingName());
     levelText->SetText(FormatGameText("Level", m_Save->level));
     dpsText->SetText(dps.ToString());
-    contributionText->SetText(Format("{0:N2}%", static_cast<float>(share)));
+    contributionText->SetText(FormatGameText("InfoPopup_Share", Format("{0:N2}%", static_cast<float>(share))));
 }
 
 void InfoPopupBuildingItem::UpdateBoostBar() {
