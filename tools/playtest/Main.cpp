@@ -26,6 +26,7 @@ int Run(int argc, char** argv) {
     std::string resumed;
     double botMinutes = 0;
     std::optional<double> tappingMinutes;
+    bool isCasual = false;
     std::pair<std::uint64_t, double> monkeyRun;
     bool lists = false;
     CLI::App app("Plays the game by a script; see docs/playtest.md.", "playtest");
@@ -35,6 +36,8 @@ int Run(int argc, char** argv) {
     bot->type_name("MINUTES")->check(CLI::PositiveNumber);
     app.add_option("--stop-tapping", tappingMinutes, "When the bot leaves the fighting to its buildings")
         ->type_name("MINUTES")
+        ->needs(bot);
+    app.add_flag("--casual", isCasual, "The bot taps twice a second, thinks every few and buys the cheapest thing")
         ->needs(bot);
     auto* monkey = app.add_option("--monkey", monkeyRun,
                                   "Plays carelessly with that seed: a new game, or on from the script's end");
@@ -57,7 +60,8 @@ int Run(int argc, char** argv) {
     script.AddCommands(commands);
     if (*bot) {
         if (script.Lines().empty()) script.AddCommands("start fresh");
-        script.AddCommands(fmt::format("bot {}m tapping {}m", botMinutes, tappingMinutes.value_or(botMinutes)));
+        script.AddCommands(fmt::format("bot {}m tapping {}m{}", botMinutes, tappingMinutes.value_or(botMinutes),
+                                       isCasual ? " casual" : ""));
     }
     if (*monkey) {
         if (script.Lines().empty()) script.AddCommands("start fresh");

@@ -99,3 +99,12 @@ TEST_F(LayoutTest, TextGrowsItsColumnOrShrinksOrIsReported) {
     EXPECT_THAT(Text::FindFaults(), testing::ElementsAre(testing::HasSubstr("boxed")));
 }
 }  // namespace
+
+TEST_F(LayoutTest, AScreenBetweenWholeRowsKeepsItsFractionSoTheTopEdgeIsTheScreensEdge) {
+    // 1080 x 2401 is 720 x 1600.67 on the canvas; a height cut to 1600 would leave a strip above the top bar.
+    View::SetPixelSize(1080, 2401);
+    Show("<Widget id='bar' anchor='fill-top' height='100'/>");
+    EXPECT_FLOAT_EQ(View::height(), 2401.0f * 720 / 1080);
+    EXPECT_FLOAT_EQ(Find("bar").ScreenRect().max.y, View::height());
+    EXPECT_FLOAT_EQ(View::ToPixel(Find("bar").ScreenRect().max).y, 0);
+}

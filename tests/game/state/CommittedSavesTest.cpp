@@ -31,7 +31,8 @@ TEST_P(CommittedSavesTest, LoadsWholeAndFitsTheTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CommittedSavesTest,
-                         testing::Values("tokyo_start", "tokyo_boss", "tokyo_torvanax", "heavy_battle"),
+                         testing::Values("tokyo_start", "tokyo_boss", "tokyo_torvanax", "tokyo_weak_point",
+                                         "heavy_battle"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

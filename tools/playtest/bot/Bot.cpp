@@ -27,10 +27,12 @@
 
 namespace {
 
-constexpr double k_BeatSeconds = 0.25;
 /// What a person takes to see what came up, and to read a page.
 constexpr double k_GlanceSeconds = 1;
 constexpr double k_ReadingSeconds = 2;
+constexpr double k_SwipeSeconds = 0.25;
+/// To open the list, scroll it twice and buy.
+constexpr int k_MovesInAThought = 4;
 /// Over the enemy, as a share of the screen from its bottom-left corner.
 constexpr Vec2 k_Battlefield{0.5f, 0.67f};
 constexpr Vec2 k_HalfASwipe{220, 90};
@@ -65,28 +67,46 @@ double Bot::Now() const {
 }
 
 double Bot::TapsPerSecond() const {
-    return Now() < m_TappingSeconds ? 1 / k_BeatSeconds : 0;
+    return Now() < m_TappingSeconds ? 1 / m_Profile.beatSeconds : 0;
 }
 
 double Bot::Move() {
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
     if (Prompts::AnswerPopup(m_Finger) || Prompts::FollowPointer(m_Finger)) return k_GlanceSeconds;
-    if (!IsInBattle()) return Prompts::LeaveTitle(m_Finger) ? k_GlanceSeconds : k_BeatSeconds;
+    const double beat = m_Profile.beatSeconds;
+    if (!IsInBattle()) return Prompts::LeaveTitle(m_Finger) ? k_GlanceSeconds : beat;
 
+    // A guide that waits behind the city's list shows no pointer until the list is closed.
+    if (IsGuided() && m_Shopper.CloseList()) return k_GlanceSeconds;
     const bool isTapping = TapsPerSecond() > 0;
     if (isTapping && SwipeFever()) return 0;
     if (!IsGuided()) {
-        if (isTapping && SeizeChance()) return k_BeatSeconds;
-        if (Shop()) return k_BeatSeconds;
-        if (OpenMissions() || TakeRevenge() || ChallengeTorvanax()) return k_GlanceSeconds;
+        if (isTapping && SeizeChance()) return beat;
+        if (const std::optional<double> pause = Now() >= m_NextThought ? Decide() : std::nullopt) return *pause;
     }
     if (isTapping && !Input::TargetAt(Battlefield()).widget) m_Finger.Tap(Battlefield());
-    return k_BeatSeconds;
+    return beat;
+}
+
+std::optional<double> Bot::Decide() {
+    const int purchases = m_Shopper.purchases();
+    if (Shop()) {
+        // Opening the list or scrolling it is part of the same thought, which a purchase ends, or a few moves in vain.
+        m_MovesInThought = m_Shopper.purchases() > purchases ? k_MovesInAThought : m_MovesInThought + 1;
+        if (m_MovesInThought >= k_MovesInAThought) {
+            m_NextThought = Now() + m_Profile.thinkSeconds;
+            m_MovesInThought = 0;
+        }
+        return m_Profile.beatSeconds;
+    }
+    if (!OpenMissions() && !TakeRevenge() && !ChallengeTorvanax()) return std::nullopt;
+    m_NextThought = Now() + m_Profile.thinkSeconds;
+    return k_GlanceSeconds;
 }
 
 bool Bot::SwipeFever() {
     if (!GameCanvasManager::Instance().feverPoint->crosshair->IsActive()) return false;
-    m_Finger.Swipe(Battlefield() - k_HalfASwipe, Battlefield() + k_HalfASwipe, k_BeatSeconds);
+    m_Finger.Swipe(Battlefield() - k_HalfASwipe, Battlefield() + k_HalfASwipe, k_SwipeSeconds);
     return true;
 }
 
@@ -102,7 +122,8 @@ bool Bot::SeizeChance() {
 }
 
 bool Bot::Shop() {
-    const std::optional<Purchase> best = Purchase::Best(TapsPerSecond());
+    const std::optional<Purchase> best =
+        m_Profile.buysCheapest ? Purchase::Cheapest() : Purchase::Best(TapsPerSecond());
     return (best && best->IsAffordable() && m_Shopper.Buy(best->buildingID)) || m_Shopper.CloseList();
 }
 

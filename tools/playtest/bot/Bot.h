@@ -1,15 +1,33 @@
 #pragma once
 
+#include <optional>
+
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/PaceLog.h"
 #include "tools/playtest/bot/Shopper.h"
 
-/// A keen and sensible player with one finger, who makes four moves a second and watches no ad. It reads the game's
-/// state to decide, but changes it only by touching the screen.
+/// How a kind of player spends its attention.
+struct BotProfile {
+    /// Between two taps.
+    double beatSeconds = 0.25;
+    /// From one purchase, claim or challenge to the next thought about them.
+    double thinkSeconds = 0;
+    /// Instead of what pays for itself soonest.
+    bool buysCheapest = false;
+
+    /// Four taps a second, and every choice weighed at once.
+    static BotProfile Keen() { return {}; }
+    /// Two taps a second, a look at the shop every few seconds, and the cheapest thing in sight bought.
+    static BotProfile Casual() { return {.beatSeconds = 0.5, .thinkSeconds = 4, .buysCheapest = true}; }
+};
+
+/// A sensible player with one finger, who watches no ad. It reads the game's state to decide, but changes it only by
+/// touching the screen.
 class Bot {
 public:
     /// After `tappingSeconds` it still buys, answers and takes revenge, but leaves the fighting to its buildings.
-    Bot(Playthrough& play, double tappingSeconds) : m_Play(play), m_TappingSeconds(tappingSeconds) {}
+    Bot(Playthrough& play, double tappingSeconds, BotProfile profile = BotProfile::Keen())
+        : m_Play(play), m_TappingSeconds(tappingSeconds), m_Profile(profile) {}
 
     void Play(double seconds);
     const PaceLog& pace() const { return m_Pace; }
@@ -21,6 +39,8 @@ private:
     double TapsPerSecond() const;
 
     // Each makes at most one move, and says whether it did.
+    /// A purchase, claim, revenge or challenge, with the pause after it; nothing when none is worth making.
+    std::optional<double> Decide();
     bool SwipeFever();
     bool SeizeChance();
     bool Shop();
@@ -30,7 +50,10 @@ private:
 
     Playthrough& m_Play;
     double m_TappingSeconds;
+    BotProfile m_Profile;
     double m_StartTime = 0;
+    double m_NextThought = 0;
+    int m_MovesInThought = 0;
     Finger m_Finger{m_Play};
     Shopper m_Shopper{m_Finger};
     PaceLog m_Pace;

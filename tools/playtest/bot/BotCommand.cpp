@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Value.h"
 #include "tools/playtest/bot/Bot.h"
@@ -11,8 +13,10 @@ PaceLog& LastPace() {
 
 void RunBot(Playthrough& play, Arguments& arguments) {
     const double seconds = arguments.TakeSeconds();
-    Bot bot(play, arguments.Accept("tapping") ? arguments.TakeSeconds() : seconds);
+    const double tappingSeconds = arguments.Accept("tapping") ? arguments.TakeSeconds() : seconds;
+    const BotProfile profile = arguments.Accept("casual") ? BotProfile::Casual() : BotProfile::Keen();
     arguments.Finish();
+    Bot bot(play, tappingSeconds, profile);
     bot.Play(seconds);
     bot.pace().PrintSummary();
     LastPace() = bot.pace();
@@ -23,13 +27,18 @@ double MinutesTo(std::optional<double> seconds) {
     return *seconds / 60;
 }
 
-const Command k_Bot("bot", "TIME [tapping TIME]", "Plays sensibly, and prints when it reached each milestone.",
+const Command k_Bot("bot", "TIME [tapping TIME] [casual]",
+                    "Plays sensibly, or as one who taps twice a second and buys the cheapest thing, and prints when "
+                    "it reached each milestone.",
                     &RunBot);
 
 const Value k_FirstBoss("pace.firstBossMinute", [] { return MinutesTo(LastPace().firstBoss); });
 const Value k_FirstDefeat("pace.firstDefeatMinute", [] { return MinutesTo(LastPace().firstDefeat); });
 const Value k_Comeback("pace.comebackMinutes", [] { return MinutesTo(LastPace().comeback); });
 const Value k_Torvanax("pace.torvanaxMinute", [] { return MinutesTo(LastPace().torvanax); });
+const Value k_BossesBeaten("pace.bossesBeaten", [] { return LastPace().bossesBeaten; });
+const Value k_MostDefeats("pace.mostDefeatsByAnEarlyBoss", [] { return std::ranges::max(LastPace().defeatsByBoss); });
+const Value k_DefeatStreak("pace.longestDefeatStreak", [] { return LastPace().longestDefeatStreak; });
 const Value k_NothingToBuy("pace.nothingToBuySeconds", [] { return LastPace().nothingToBuy.longest; });
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Every hit earns coins, so a game that pays nothing for this long is stuck.
+/// Every hit earns coins, so a game that pays nothing and sells nothing for this long is stuck.
 constexpr double k_StallSeconds = 120;
 
 std::string AsClock(std::optional<double> seconds) {
@@ -60,10 +60,12 @@ void PaceLog::Observe(double now) {
     if (!std::isfinite(state.coin + state.dps) || state.coin < 0) Fail("{} coins, {} DPS", state.coin, state.dps);
     if (!m_Last) m_Last = state;
 
-    if (state.coin > m_Last->coin) m_LastIncome = now;
-    if (now - m_LastIncome > k_StallSeconds) Fail("stalled: nothing was earned since {}", AsClock(m_LastIncome));
-
+    // A long spree in the city's list earns nothing, but it is no stall.
     const bool hasBought = state.coin < m_Last->coin || state.dps > m_Last->dps;
+    if (state.coin > m_Last->coin || hasBought) m_LastIncome = now;
+    if (now - m_LastIncome > k_StallSeconds)
+        Fail("stalled: nothing was earned or bought since {}", AsClock(m_LastIncome));
+
     nothingToBuy.Update(now, hasBought || Purchase::IsAnyAffordable());
     nothingBought.Update(now, hasBought);
     nothingNew.Update(now, false);
@@ -85,11 +87,16 @@ void PaceLog::NoteFights(const Snapshot& state) {
     if (state.isDefeated && !m_Last->isDefeated) {
         ++m_Defeats;
         if (!firstDefeat) firstDefeat = m_Now;
+        if (!enemy.isTorvanax() && state.bosses < k_EarlyBosses) ++defeatsByBoss[state.bosses];
+        m_DefeatStreak = enemy.monsterID == std::exchange(m_StreakEnemy, enemy.monsterID) ? m_DefeatStreak + 1 : 1;
+        if (m_Now <= k_StreakSeconds) longestDefeatStreak = std::max(longestDefeatStreak, m_DefeatStreak);
         const double left = (enemy.damageable->currentHealth() / enemy.maxHealth).ToDouble();
         Announce(fmt::format("lost to {} with {:.0f} % left", enemy.monsterID, 100 * left));
     }
     if (state.bosses == m_Last->bosses && state.torvanaxes == m_Last->torvanaxes) return;
 
+    m_DefeatStreak = 0;
+    bossesBeaten = state.bosses;
     std::optional<double>& first = enemy.isTorvanax() ? torvanax : firstBoss;
     if (!first) first = m_Now;
     if (firstDefeat && !comeback) comeback = m_Now - *firstDefeat;
@@ -124,6 +131,9 @@ void PaceLog::PrintSummary() const {
     fmt::print("first defeat: {}\n", AsClock(firstDefeat));
     fmt::print("overcome after: {}\n", AsClock(comeback));
     fmt::print("Torvanax beaten: {}\n", AsClock(torvanax));
+    fmt::print("defeats by each of the first bosses:");
+    for (const int defeats : defeatsByBoss) fmt::print(" {}", defeats);
+    fmt::print("\nmost defeats in a row in the first {:.0f} minutes: {}\n", k_StreakSeconds / 60, longestDefeatStreak);
     fmt::print("In the first {:.0f} minutes, the longest time\n", k_OpeningSeconds / 60);
     fmt::print("  with nothing to buy: {}\n", Describe(nothingToBuy));
     fmt::print("  without a purchase: {}\n", Describe(nothingBought));

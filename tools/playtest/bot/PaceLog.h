@@ -20,9 +20,18 @@ public:
         void Update(double now, bool happens);
     };
 
+    /// Defeats in a row by one enemy are counted over this much of the start.
+    static constexpr double k_StreakSeconds = 2 * 60 * 60;
+    /// The bosses whose defeats are counted one by one.
+    static constexpr int k_EarlyBosses = 4;
+
     /// Each is in seconds of play, and absent until it has happened.
     std::optional<double> firstBoss, firstDefeat, comeback, torvanax;
     Gap nothingToBuy, nothingBought, nothingNew;
+    int bossesBeaten = 0;
+    /// How often each of the early bosses won before it fell, or so far.
+    int defeatsByBoss[k_EarlyBosses] = {};
+    int longestDefeatStreak = 0;
 
     /// Call it several times a second, once the battle is up. Fails the script when the game has stalled.
     void Observe(double now);
@@ -51,6 +60,8 @@ private:
     std::optional<Snapshot> m_Last;
     double m_LastIncome = 0;
     int m_Defeats = 0;
+    int m_DefeatStreak = 0;
+    std::string m_StreakEnemy;
     std::optional<double> m_WaveStart;
     /// How long each wave since the last giant took.
     std::vector<double> m_WaveSeconds;

@@ -60,6 +60,12 @@ std::optional<Purchase> Purchase::Best(double tapsPerSecond) {
     return !best.IsAffordable() && cheapest.cost <= income * k_PocketMoneySeconds ? cheapest : best;
 }
 
+std::optional<Purchase> Purchase::Cheapest() {
+    const std::vector<Purchase> offers = OnOffer(0);
+    if (offers.empty()) return std::nullopt;
+    return *std::ranges::min_element(offers, {}, &Purchase::cost);
+}
+
 bool Purchase::IsAnyAffordable() {
     return std::ranges::any_of(OnOffer(0), &Purchase::IsAffordable);
 }

@@ -13,6 +13,8 @@ struct Purchase {
 
     /// The step that a sensible player works towards; nothing when every building is complete.
     static std::optional<Purchase> Best(double tapsPerSecond);
+    /// The step that costs least, which is what a player sees first who does not do the sums.
+    static std::optional<Purchase> Cheapest();
     /// Whether the coins suffice for any step, however poor.
     static bool IsAnyAffordable();
     /// The city's DPS together with the taps'.

@@ -37,7 +37,7 @@ bool Shopper::BuyInCity(const std::string& buildingID) {
                                                          : building->Object();
         // An arrow that is not up yet, or a giant's entrance, is worth waiting for.
         if (!button.IsActive() || TimeManager::Instance().isPausedBuildingUnit()) return false;
-        if (m_Finger.TryTap(&button)) return true;
+        if (TryPay(button)) return true;
     }
     return m_Finger.TryTap(&MainCanvasManager::Instance().infoButton->Object());
 }
@@ -45,7 +45,13 @@ bool Shopper::BuyInCity(const std::string& buildingID) {
 bool Shopper::BuyInList(const std::string& buildingID) {
     const auto row = List().FindInfoPopupBuildingItem(buildingID);
     const Ref<Button> button = Save().GetBuilding(buildingID)->level > 0 ? row->upgradeButton : row->constructButton;
-    return m_Finger.TryTap(&button->Object()) || ScrollTo(row->Object());
+    return TryPay(button->Object()) || ScrollTo(row->Object());
+}
+
+bool Shopper::TryPay(const SceneObject& button) {
+    if (!m_Finger.TryTap(&button)) return false;
+    ++m_Purchases;
+    return true;
 }
 
 bool Shopper::ScrollTo(const SceneObject& row) {

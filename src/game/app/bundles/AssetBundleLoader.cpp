@@ -1,5 +1,6 @@
 #include "game/app/bundles/AssetBundleLoader.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/core/Log.h"
@@ -240,6 +241,12 @@ void AssetBundleLoader::ShowDownloadError() {
     GlobalUI::Instance().ShowCommonNoticePopup(data.GetText(MetaData::k_TextID_Error), data.GetText("BundleSpoilt"),
                                                data.GetText(MetaData::k_TextID_Ok), &GameBase::RestartGame,
                                                &GameBase::RestartGame);
+}
+
+bool AssetBundleLoader::isDialogueAssetBundle(std::string_view name) {
+    return std::ranges::any_of(LanguageUtils::languageArray, [name](SystemLanguage language) {
+        return name == std::string(prefix) + ToLower(EnumName(language));
+    });
 }
 
 void AssetBundleLoader::ShowNetworkError() {

@@ -71,7 +71,8 @@ public:
 
     /// The voices of the current language.
     static std::string currentDialogueBundleName();
-    static bool isDialogueAssetBundle(std::string_view name) { return name.starts_with(prefix); }
+    /// Whether the name is that of one of the seven languages' voices; "dialog_extra" is an ordinary bundle.
+    static bool isDialogueAssetBundle(std::string_view name);
 
     /// The notice that a fetch failed; however it closes, it leads back to the title.
     static void ShowNetworkError();

@@ -44,7 +44,8 @@ void Unit::Init(Vec2 startPosition, std::span<const Vec2> movePositions, std::st
     m_DieCallbacks.clear();
 
     SetPosition(startPosition);
-    GenerateCurvePoints(movePositions);
+    if (movePositions.size() <= 2) splineResolution = 1;
+    m_CurvePointList = CurveThrough(movePositions, splineResolution);
     const float attacks = m_AttackAnimationLength * static_cast<float>(m_Data->attackCount);
     m_DPS = buildingController.reward() / (CurveLength() / m_MaxSpeed + attacks);
 
@@ -56,18 +57,22 @@ void Unit::Init(Vec2 startPosition, std::span<const Vec2> movePositions, std::st
     m_Animator->speed = IsPaused() ? 0 : 1;
 }
 
-void Unit::GenerateCurvePoints(std::span<const Vec2> moves) {
-    if (moves.size() <= 2) splineResolution = 1;
-    m_CurvePointList.clear();
+std::vector<Vec2> Unit::CurveThrough(std::span<const Vec2> moves, int resolution) {
+    const auto isMissing = [](Vec2 point) { return point == Vec2(0); };
+    std::vector<Vec2> curve;
+    if (moves.empty()) return curve;
     const size_t last = moves.size() - 1;
     for (size_t from = 0; from < last; ++from) {
-        const Vec2 before = moves[from > 0 ? from - 1 : 0], after = moves[std::min(from + 2, last)];
-        for (int step = 0; step < splineResolution; ++step) {
-            const float t = static_cast<float>(step) / static_cast<float>(splineResolution);
-            m_CurvePointList.push_back(MathUtils::CatmullRomSpline(before, moves[from], moves[from + 1], after, t));
+        const Vec2 start = moves[from], end = moves[from + 1];
+        const Vec2 before = from > 0 && !isMissing(moves[from - 1]) ? moves[from - 1] : start;
+        const Vec2 after = from + 2 <= last && !isMissing(moves[from + 2]) ? moves[from + 2] : end;
+        for (int step = 0; step < resolution; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(resolution);
+            curve.push_back(MathUtils::CatmullRomSpline(before, start, end, after, t));
         }
     }
-    m_CurvePointList.push_back(moves[last]);
+    curve.push_back(moves[last]);
+    return curve;
 }
 
 float Unit::CurveLength() const {

@@ -36,6 +36,10 @@ public:
     /// Shows the shot of a unit whose hits land at once.
     Ref<Tracer> tracer;
 
+    /// The curve through a path, with `resolution` points on each of its stretches. A point at the origin is taken
+    /// for a missing one, so the curve does not bend towards it as it passes its neighbours.
+    static std::vector<Vec2> CurveThrough(std::span<const Vec2> moves, int resolution);
+
     virtual void Init(Vec2 startPosition, std::span<const Vec2> movePositions, std::string_view unitID,
                       BuildingControllerUnit& buildingController);
     State state() const { return m_State; }
@@ -85,7 +89,6 @@ protected:
     float m_MaxSpeed = 0;
 
 private:
-    void GenerateCurvePoints(std::span<const Vec2> moves);
     float CurveLength() const;
     void SetNextMovePosition();
     void DetachBuffEffect();

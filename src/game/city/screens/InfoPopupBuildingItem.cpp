@@ -85,7 +85,7 @@ void InfoPopupBuildingItem::UpdateBuildingInfo() {
     nameText->SetText(m_BuildingController->GetBuildingName());
     levelText->SetText(FormatGameText("Level", m_Save->level));
     dpsText->SetText(dps.ToString());
-    contributionText->SetText(LocalNumbers::Percent(static_cast<double>(share), 2));
+    contributionText->SetText(FormatGameText("InfoPopup_Share", LocalNumbers::Percent(static_cast<double>(share), 2)));
 }
 
 void InfoPopupBuildingItem::UpdateBoostBar() {
