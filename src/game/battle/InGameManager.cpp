@@ -10,6 +10,7 @@
 #include "game/battle/flow/Boost.h"
 #include "game/battle/flow/BossTimer.h"
 #include "game/city/BuildingManager.h"
+#include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/CanvasUtils.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
@@ -85,7 +86,12 @@ void InGameManager::OnDisabled() {
     Input::On().onTouchStart.Remove(this, &InGameManager::OnTouchStart);
 }
 
-// TODO: close the card hand when the game goes to the background, once there is one.
+void InGameManager::OnApplicationPause() {
+    if (!MainCanvasManager::hasInstance()) return;
+    InGameKaijuCardUI& hand = *MainCanvasManager::Instance().kaijuCardUI;
+    if (hand.IsActiveInHierarchy()) hand.CloseCardDeck(0);
+}
+
 void InGameManager::OnApplicationResume() {
     if (!m_IsStarted || Dungeon::isDungeon || IsPlayerBusy()) return;
     AbsentIncomePopup& popup = *InGamePopupManager::Instance().absentIncomePopup;

@@ -102,6 +102,7 @@ protected:
     void OnEnabled() override;
     void OnStarted() override;
     void OnDisabled() override;
+    void OnApplicationPause() override;
     void OnApplicationResume() override;
 
 private:

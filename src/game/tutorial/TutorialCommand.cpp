@@ -6,6 +6,7 @@
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/screens/InfoPopup.h"
+#include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
@@ -46,7 +47,11 @@ void CancelIfShown(BasePopup& popup) {
     if (popup.IsActive()) popup.CancelEvent();
 }
 
-// TODO: add the commands that drive the card hand, the headquarters and the heroes' screen once those exist.
+void CloseCardHand() {
+    MainCanvasManager::Instance().kaijuCardUI->CloseCardDeck(0);
+}
+
+// TODO: add the commands that drive the headquarters and the heroes' screen once those exist.
 // clang-format off
 const TutorialCommand k_Commands[] = {
     {"None", AtOnce, {}, [](Manager, Row) {}},
@@ -98,6 +103,12 @@ const TutorialCommand k_Commands[] = {
     {"ConstructProgress", AtOnce, {}, [](Manager, Row) { BuildingManager::Instance().ConstructNextBuilding(); }},
     {"SetMission", AtOnce, {P::Mission, P::Mission, P::Mission}, SetMission},
     {"CloseInfoPopup", AtOnce, {}, [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().infoPopup); }},
+    {"CloseCard", AtOnce, {}, [](Manager, Row) { CloseCardHand(); }},
+    {"CloseInfoAndCard", AtOnce, {},
+     [](Manager, Row) {
+         CancelIfShown(*InGamePopupManager::Instance().infoPopup);
+         CloseCardHand();
+     }},
     {"CloseMissionPopup", AtOnce, {},
      [](Manager, Row) { CancelIfShown(*InGamePopupManager::Instance().missionPopup); }},
 };

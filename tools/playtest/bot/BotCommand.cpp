@@ -30,6 +30,7 @@ const Value k_FirstBoss("pace.firstBossMinute", [] { return MinutesTo(LastPace()
 const Value k_FirstDefeat("pace.firstDefeatMinute", [] { return MinutesTo(LastPace().firstDefeat); });
 const Value k_Comeback("pace.comebackMinutes", [] { return MinutesTo(LastPace().comeback); });
 const Value k_Torvanax("pace.torvanaxMinute", [] { return MinutesTo(LastPace().torvanax); });
+const Value k_FirstCard("pace.firstCardMinute", [] { return MinutesTo(LastPace().firstCard); });
 const Value k_NothingToBuy("pace.nothingToBuySeconds", [] { return LastPace().nothingToBuy.longest; });
 
 }  // namespace

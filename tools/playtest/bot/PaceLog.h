@@ -21,7 +21,7 @@ public:
     };
 
     /// Each is in seconds of play, and absent until it has happened.
-    std::optional<double> firstBoss, firstDefeat, comeback, torvanax;
+    std::optional<double> firstBoss, firstDefeat, comeback, torvanax, firstCard;
     Gap nothingToBuy, nothingBought, nothingNew;
 
     /// Call it several times a second, once the battle is up. Fails the script when the game has stalled.
@@ -38,12 +38,15 @@ private:
         double dps = 0;
         /// Of each building that stands.
         std::map<std::string, int> grades;
+        /// The cards waiting to be played again.
+        std::vector<std::string> coolingCards;
 
         static Snapshot Take();
     };
 
     void NoteFights(const Snapshot& state);
     void NoteBuildings(const Snapshot& state);
+    void NoteCards(const Snapshot& state);
     void TimeWave();
     void Announce(const std::string& milestone);
 
