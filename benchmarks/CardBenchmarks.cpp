@@ -7,6 +7,7 @@
 #include "engine/render/gl/GraphicsDevice.h"
 #include "game/battle/buffs/Mana.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
+#include "game/collections/hand/InGameKaijuCardUIElement.h"
 #include "game/collections/packs/GainCard.h"
 #include "game/collections/packs/GainCardPackPopup.h"
 #include "game/hud/MainCanvasManager.h"
@@ -51,6 +52,9 @@ void HandFrames(benchmark::State& state) {
         Mana::Instance().FillToMax();
         hand.OpenCardDeck();
         battle.play().RunFrames(k_OpeningFrames);
+        if (!hand.isOpen()) return state.SkipWithError("the hand did not open");
+        state.counters["hand_open_cards"] = static_cast<double>(std::ranges::count_if(
+            hand.cardUIElements, [](const Ref<InGameKaijuCardUIElement>& card) { return card->hasCard(); }));
         const double open = MeanFrameMilliseconds(battle, renderer);
         state.counters["hand_frame_cpu_ms"] = open - closed;
     }
