@@ -71,9 +71,29 @@ def evolution_mark(name, colour):
                   f'<path d="M12 2L22 12L12 22L2 12Z" fill="{colour}" stroke="{INK}" stroke-width="3"/>')
 
 
+def back(metal):
+    """The face-down side of every card: 264 by 336, with the frame's outline, a lattice and the city's emblem."""
+    lattice = "".join(f'<path d="M{x} 22L{x + 160} 314" stroke="#2b3c72" stroke-width="2"/>'
+                      f'<path d="M{x + 160} 22L{x} 314" stroke="#2b3c72" stroke-width="2"/>' for x in range(-120, 260, 40))
+    spikes = ('<path d="M132 118L144 152L132 146L120 152Z" fill="#ff3d7f"/>'
+              '<path d="M106 132L124 158L112 160L100 150Z" fill="#c02a7a"/>'
+              '<path d="M158 132L164 150L152 160L140 158Z" fill="#c02a7a"/>')
+    return sprite("CardBack", 264, 336, (
+        f'<rect x="14" y="14" width="236" height="308" rx="20" fill="url(#metal)" stroke="{INK}" stroke-width="4"/>'
+        '<clipPath id="CardBack-inside"><rect x="24" y="24" width="216" height="288" rx="14"/></clipPath>'
+        f'<g clip-path="url(#CardBack-inside)"><rect x="24" y="24" width="216" height="288" fill="#131d3f"/>{lattice}</g>'
+        f'<rect x="24" y="24" width="216" height="288" rx="14" fill="none" stroke="{INK}" stroke-width="3"/>'
+        f'<circle cx="132" cy="168" r="58" fill="#0d1430" stroke="{metal[1]}" stroke-width="6"/>'
+        f'<circle cx="132" cy="168" r="44" fill="none" stroke="#39d5ff" stroke-width="2" opacity=".6"/>{spikes}'
+        '<path d="M100 184Q132 206 164 184Q150 196 132 196Q114 196 100 184Z" fill="#39d5ff" opacity=".8"/>'
+        f'<path d="M132 34L140 44L132 54L124 44Z" fill="{metal[1]}"/><path d="M132 282L140 292L132 302L124 292Z" '
+        f'fill="{metal[1]}"/>'), metal)
+
+
 def draw():
     yield "CardFrames.svg", sheet([*(frame(grade, metal) for grade, metal in enumerate(METALS, 1)),
-                                   evolution_mark("Off", "#3d5486"), evolution_mark("On", "#ff8fd0")])
+                                   evolution_mark("Off", "#3d5486"), evolution_mark("On", "#ff8fd0"),
+                                   back(METALS[4])])
     yield "cards.bundle/CardPacks.svg", sheet([pack("CardPack_Supply", METALS[2], 1), pack("CardPack_Elite", METALS[4], 3)])
     yield "sprites.bundle/LevelUnlocks.svg", sheet([
         unlock("UnlockMaxCost", METALS[2], '<path d="M70 38Q98 74 98 92A28 28 0 0 1 42 92Q42 74 70 38Z"/>'

@@ -88,3 +88,5 @@ def draw():
         yield f"monstericons.bundle/{name}_Icon.svg", icon(creature, rounded(ICON, ICON, 18))
         yield f"monstericons.bundle/{name}_Icon_Circle.svg", icon(creature, oval(ICON / 2, ICON / 2, ICON / 2 - 2))
         yield f"cards.bundle/Card_{name}.svg", card(creature)
+        # Any monster's card may be graded four stars, and a four-star card without a skill plays its cut-in.
+        yield f"fourstarcardeffects.bundle/{name}_CutIn.svg", banner(creature)

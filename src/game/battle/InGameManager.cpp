@@ -11,6 +11,7 @@
 #include "game/battle/flow/Boost.h"
 #include "game/battle/flow/BossTimer.h"
 #include "game/city/BuildingManager.h"
+#include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/CanvasUtils.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
@@ -90,7 +91,12 @@ void InGameManager::OnDestroyed() {
     if (!m_CityBundle.empty()) AssetBundleLoader::UnloadLoadedAssetbundle(m_CityBundle);
 }
 
-// TODO: close the card hand when the game goes to the background, once there is one.
+void InGameManager::OnApplicationPause() {
+    if (!MainCanvasManager::hasInstance()) return;
+    InGameKaijuCardUI& hand = *MainCanvasManager::Instance().kaijuCardUI;
+    if (hand.IsActiveInHierarchy()) hand.CloseCardDeck(0);
+}
+
 void InGameManager::OnApplicationResume() {
     if (!m_IsStarted || Dungeon::isDungeon || IsPlayerBusy()) return;
     AbsentIncomePopup& popup = *InGamePopupManager::Instance().absentIncomePopup;

@@ -103,6 +103,7 @@ protected:
     void OnStarted() override;
     void OnDisabled() override;
     void OnDestroyed() override;
+    void OnApplicationPause() override;
     void OnApplicationResume() override;
 
 private:

@@ -38,6 +38,10 @@ void CardUI::Init(const std::string& cardID, Handler<std::string> onClick, bool 
     if (cardID.empty()) return;
     const RowPtr<KaijuCardData> data = GameData::Instance().kaijuCards.GetOrDefault(cardID);
     if (!data) {
+        // A pooled view may have shown a card before: its refresh must not bring that card back.
+        m_CardID.clear();
+        m_Data = nullptr;
+        m_Save = nullptr;
         ShowPictureOnly(cardID);
         return;
     }
@@ -158,7 +162,7 @@ void CardUI::SetUsable(bool isUsable) {
 
 void CardUI::UpdateMaterials() {
     if (!m_Data) return;
-    const CardGradeMaterial& material = gradeMaterial();
+    const CardGradeMaterial& material = MaterialOf(materials, m_Data->gradeID);
     const auto byState = [this](const Look& own, const Look& notOwn, const Look& notFound) {
         if (!m_Save) return notFound;
         return m_Save->own() ? own : notOwn;
@@ -172,10 +176,10 @@ void CardUI::UpdateMaterials() {
     Show(notFoundImage, !m_Save);
 }
 
-const CardGradeMaterial& CardUI::gradeMaterial() const {
+const CardGradeMaterial& CardUI::MaterialOf(const std::vector<CardGradeMaterial>& materials, std::string_view gradeID) {
     size_t index = 0;
-    for (const auto& [gradeID, grade] : GameData::Instance().kaijuCardGrades) {
-        if (gradeID == m_Data->gradeID) break;
+    for (const auto& [id, grade] : GameData::Instance().kaijuCardGrades) {
+        if (id == gradeID) break;
         ++index;
     }
     return materials.at(index);

@@ -60,6 +60,10 @@ public:
     void ShowLevel(int level);
     void ShowExp(float exp, int maxExp, std::string_view text);
 
+    /// The material of a grade, from a list in the order of the grades' table.
+    static const CardGradeMaterial& MaterialOf(const std::vector<CardGradeMaterial>& materials,
+                                               std::string_view gradeID);
+
     /// Shows the icon of whom a buff is for, or hides the image when it is for nobody.
     static void ShowBuffTarget(const Ref<Image>& image, const std::string& target);
 
@@ -76,7 +80,6 @@ private:
     void ShowCardParts(bool show);
     void UpdateCity();
     void SetUsable(bool isUsable);
-    const CardGradeMaterial& gradeMaterial() const;
     /// The stars, the evolution marks and the target icons.
     std::vector<Ref<Image>> SmallImages() const;
 

@@ -257,6 +257,8 @@ struct MetaData {
     // Collections, missions, dungeons and rewards.
     static constexpr auto k_CardGradeID_1 = "KaijuCardGrade1";
     static constexpr auto k_CardGradeID_4 = "KaijuCardGrade4";
+    /// Names a four-star card's cut-in after its monster.
+    static constexpr auto k_CardCutInSuffix = "_CutIn";
     static constexpr auto k_CardGradeID_6 = "KaijuCardGrade6";
     static constexpr auto k_MissionTriggerType_KillWave = "KillWave";
     static constexpr auto k_MissionTriggerType_UFO = "UFO";

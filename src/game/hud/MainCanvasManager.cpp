@@ -8,6 +8,7 @@
 #include "game/battle/buffs/BuffAutoClick.h"
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/core/EventManager.h"
+#include "game/hud/popups/InGamePopupManager.h"
 #include "game/stage_events/effects/EffectManager.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
@@ -66,6 +67,7 @@ void MainCanvasManager::AddListeners() {
     torvanaxChallengeButton->onClick.Add(&InGameManager::Instance(), &InGameManager::TorvanaxChallenge);
     manaRefillButton->onClick.Add(this, &Self::OnClickDefeatUICashManaRefill);
     defeatBoostButton->onClick.Add(this, &Self::OnClickDefeatBoostButton);
+    defeatCardButton->onClick.Add(this, [] { InGamePopupManager::Instance().OpenKaijuCardSelectPopup(); });
 
     MonsterSpawner& spawner = MonsterSpawner::Instance();
     spawner.onWaveSpawnStart.Add(this, &Self::ShowEnemyAlertStage);

@@ -10,12 +10,14 @@
 #include "game/core/NumberSet.h"
 
 class AnimEventOnCompleteCallback;
+class AnimationEventCallback;
 class Animator;
 class AutoClickFocus;
 class Button;
 class CanvasSorting;
 class Group;
 class Image;
+class InGameKaijuCardUI;
 class LoadingScreen;
 class MissionUIItem;
 class Particles;
@@ -113,8 +115,11 @@ public:
     Ref<Group> cardDeckCanvasGroup;
     Ref<Image> cardNewImage;
     Ref<Image> cardSelectButtonNewImage;
-    // TODO: wire the level, HQ, shop, auto-click, hero, mailbox and card buttons once their screens exist.
-    // TODO: play a card's cut scene and pay out the offerwall's balance, with the hand and the shop.
+    Ref<InGameKaijuCardUI> kaijuCardUI;
+    Ref<AnimationEventCallback> cardUseCutSceneObject;
+    Ref<Image> cardUseCutSceneImage;
+    // TODO: wire the level, HQ, shop, auto-click, hero and mailbox buttons once their screens exist.
+    // TODO: pay out the offerwall's balance, with the shop.
 
     void InitMissionUI();
     void OnClickInfoButton();
@@ -132,6 +137,8 @@ public:
     void IdleCardGroup();
     void OpenCardGroup();
     void SetCardDeckBlockRaycasts(bool value);
+    /// The four-star cut-in of a monster; the callback runs at its end, or at once when the monster has none.
+    void StartCardUseCutScene(const std::string& monsterID, Callback callback);
     /// Taps for the player ten times a second while on.
     void OnButtonClickGear(bool isOn);
 
@@ -254,7 +261,8 @@ public:
                      appearTextSpritesJp, appearTextSpritesKo),
               FIELDS(infoButton, infoButtonUpgradeImage, missions, hqButton, hqIconImage, hqIconBlockAlpha,
                      hqButtonNewImage, shopButton, mailboxButton, mailboxNewMark, mailboxkDisabled, cardGroupAnimator,
-                     cardDeckCanvasGroup, cardNewImage, cardSelectButtonNewImage),
+                     cardDeckCanvasGroup, cardNewImage, cardSelectButtonNewImage, kaijuCardUI, cardUseCutSceneObject,
+                     cardUseCutSceneImage),
               FIELDS(herosButton, heroImage, heroIconBackImage, heroEffectSliderGroup, heroEffectSlider, heroEffectUp,
                      heroEffectPlusOne, heroEffectIcon, heroEffectSprite_Attack, heroEffectSprite_Time,
                      heroEffectSprite_Moonstone, heroEffectSprite_Coin, autoClickButton, autoClickImage,

@@ -1,8 +1,11 @@
 #include "game/shop/LevelPopupItem.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventManager.h"
 #include "game/core/StringUtils.h"
+#include "game/hud/popups/InGamePopupManager.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
@@ -20,6 +23,10 @@ bool IsNamedByType(std::string_view type) {
 }
 
 }  // namespace
+
+void LevelPopupItem::OnCreated() {
+    if (button) button->onClick.Add(this, &LevelPopupItem::OnClick);
+}
 
 void LevelPopupItem::Init(int level) {
     m_Data = GameData::Instance().levelRewards.at(level);
@@ -48,7 +55,22 @@ void LevelPopupItem::UpdateUI() {
     const bool isWaiting =
         m_Data->defaultRewardType == MetaData::k_LevelRewardType_CardPack && Save().ContainsLevelReward(level);
     completeMark->SetActive(isReached && !isWaiting);
+    if (button) button->SetActive(isReached && isWaiting);
     if (leftLine && rightLine) UpdateLines();
+}
+
+void LevelPopupItem::OnClick() {
+    completeMark->SetActive(true);
+    if (button) button->SetActive(false);
+    const int level = m_Data ? m_Data->level : 0;
+    if (!Save().ContainsLevelReward(level) || m_RewardType != MetaData::k_LevelRewardType_CardPack) return;
+    Save().RemoveLevelReward(level);
+    Save().AddReceiveLevelRewardCount(level);
+    Events().onChangeLevelReward.Raise();
+    // TODO: open the pack over the headquarters instead while they are shown, once they exist.
+    InGamePopupManager::Instance().OpenCardPackPopup(m_RewardValue);
+    Save().SaveLevelRewards();
+    Save().SaveReceiveLevelRewardCounts();
 }
 
 std::string LevelPopupItem::RewardText() const {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/tables/Table.h"
 
+class Button;
 class Image;
 class Text;
 struct LevelRewardData;
@@ -19,18 +20,21 @@ public:
     Ref<Image> leftLine, rightLine;
     SpritePtr previousSprite, currentSprite, nextSprite;
     Color levelOnColor{0, 1, 1}, levelOffColor{0, 1, 1}, lineOnColor{0, 1, 1}, lineOffColor{0, 1, 1};
-    // TODO: a button that collects a waiting card pack, once packs can be opened.
+    /// Collects the level's card pack while it waits.
+    Ref<Button> button;
 
     /// Shows the level's first reward until that was collected, and from then on its default one.
     void Init(int level);
     void UpdateUI();
+    void OnClick();
 
     COMPONENT(LevelPopupItem, Component,
               FIELDS(levelText, rewardText, cardImage, rewardImage, completeMark, previousSprite, currentSprite,
                      nextSprite, levelOnColor, levelOffColor, lineOnColor, lineOffColor),
-              OPTIONAL(leftLine, rightLine))
+              OPTIONAL(leftLine, rightLine, button), ACTIONS(OnClick))
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override { UpdateUI(); }
 
 private:

@@ -6,6 +6,7 @@
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/screens/InfoPopup.h"
+#include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
@@ -42,7 +43,11 @@ void AssetDownload(Manager manager, Row) {
     MainCanvasManager::Instance().ShowForceDownload({&manager, &TutorialManager::InvokeTutorialComplete});
 }
 
-// TODO: add the commands that drive the card hand, the headquarters and the heroes' screen once those exist.
+void CloseCardHand() {
+    MainCanvasManager::Instance().kaijuCardUI->CloseCardDeck(0);
+}
+
+// TODO: add the commands that drive the headquarters and the heroes' screen once those exist.
 // clang-format off
 const TutorialCommand k_Commands[] = {
     {"None", AtOnce, {}, [](Manager, Row) {}},
@@ -95,6 +100,12 @@ const TutorialCommand k_Commands[] = {
     {"SetMission", AtOnce, {P::Mission, P::Mission, P::Mission}, SetMission},
     {"CloseInfoPopup", Later, {},
      [](Manager manager, Row) { manager.ClosePopupWhenLeft(*InGamePopupManager::Instance().infoPopup); }},
+    {"CloseCard", AtOnce, {}, [](Manager, Row) { CloseCardHand(); }},
+    {"CloseInfoAndCard", Later, {},
+     [](Manager manager, Row) {
+         CloseCardHand();
+         manager.ClosePopupWhenLeft(*InGamePopupManager::Instance().infoPopup);
+     }},
     {"CloseMissionPopup", Later, {},
      [](Manager manager, Row) { manager.ClosePopupWhenLeft(*InGamePopupManager::Instance().missionPopup); }},
 };

@@ -8,8 +8,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/battle/InGameManager.h"
+#include "game/battle/buffs/Mana.h"
 #include "game/battle/buildings/FireEvent.h"
+#include "game/battle/monster/Monster.h"
 #include "game/battle/monster/WeakPoint.h"
+#include "game/collections/hand/InGameKaijuCardUI.h"
+#include "game/collections/hand/InGameKaijuCardUIElement.h"
 #include "game/core/MetaData.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/shop/missions/MissionManager.h"
@@ -21,6 +25,7 @@
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
+#include "tools/playtest/Objects.h"
 #include "tools/playtest/Playthrough.h"
 #include "tools/playtest/bot/Prompts.h"
 #include "tools/playtest/bot/Purchase.h"
@@ -36,6 +41,8 @@ constexpr int k_MovesInAThought = 4;
 /// Over the enemy, as a share of the screen from its bottom-left corner.
 constexpr Vec2 k_Battlefield{0.5f, 0.67f};
 constexpr Vec2 k_HalfASwipe{220, 90};
+/// Well past the height at which a card is armed.
+constexpr float k_CardLift = 240;
 
 Vec2 Battlefield() {
     return View::rect().max * k_Battlefield;
@@ -72,7 +79,10 @@ double Bot::TapsPerSecond() const {
 
 double Bot::Move() {
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
-    if (Prompts::AnswerPopup(m_Finger) || Prompts::FollowPointer(m_Finger)) return k_GlanceSeconds;
+    // A popup that points at something of its own refuses to close until that is done.
+    if (Prompts::FollowPopupPointer(m_Finger) || Prompts::AnswerPopup(m_Finger) || Prompts::FollowPointer(m_Finger)) {
+        return k_GlanceSeconds;
+    }
     const double beat = m_Profile.beatSeconds;
     if (!IsInBattle()) return Prompts::LeaveTitle(m_Finger) ? k_GlanceSeconds : beat;
 
@@ -82,6 +92,7 @@ double Bot::Move() {
     if (isTapping && SwipeFever()) return 0;
     if (!IsGuided()) {
         if (isTapping && SeizeChance()) return beat;
+        if (PlayCard()) return k_GlanceSeconds;
         if (const std::optional<double> pause = Now() >= m_NextThought ? Decide() : std::nullopt) return *pause;
     }
     if (isTapping && !Input::TargetAt(Battlefield()).widget) m_Finger.Tap(Battlefield());
@@ -130,6 +141,28 @@ bool Bot::Shop() {
 bool Bot::OpenMissions() {
     return std::ranges::any_of(MissionManager::PlayedMissions(), &MissionSave::cleared) &&
            m_Finger.TryTap(World::FindObject("Missions").Get());
+}
+
+bool Bot::PlayCard() {
+    InGameKaijuCardUI& hand = *MainCanvasManager::Instance().kaijuCardUI;
+    if (hand.cannotOpen() || hand.isClosing()) return false;
+    // Cards are kept for the giants, against whose clock they count.
+    const Monster& enemy = Monster::Instance();
+    const bool isWorthIt = enemy.isGiant() && enemy.IsHittable();
+    const auto playable = std::ranges::find_if(hand.cardUIElements, [](const Ref<InGameKaijuCardUIElement>& card) {
+        const auto saved = Save().GetKaijuCard(card->cardID());
+        return card->hasCard() && saved && saved->coolTime <= 0 && Mana::Instance().mana() >= saved->data().cost;
+    });
+    const bool canPlay = isWorthIt && playable != hand.cardUIElements.end();
+    // An open hand covers the city, so it is put away when there is nothing to play.
+    if (hand.isOpen() && !canPlay) return m_Finger.TryTap(&hand.closeButton->Object());
+    if (!canPlay) return false;
+    if (!hand.isOpen()) return m_Finger.TryTap(&hand.openButton->Object());
+    // The open cards rise for a moment, and are judged playable once a second.
+    if (!(*playable)->isActive()) return false;
+    const Vec2 from = Objects::ScreenCenter((*playable)->Object());
+    m_Finger.Swipe(from, from + Vec2(0, k_CardLift), k_BeatSeconds);
+    return true;
 }
 
 bool Bot::TakeRevenge() {

@@ -47,6 +47,8 @@ private:
     bool OpenMissions();
     bool TakeRevenge();
     bool ChallengeTorvanax();
+    /// Opens the hand and lifts a card that can be paid for, while a giant can be hit.
+    bool PlayCard();
 
     Playthrough& m_Play;
     double m_TappingSeconds;

@@ -39,6 +39,7 @@ const Value k_Torvanax("pace.torvanaxMinute", [] { return MinutesTo(LastPace().t
 const Value k_BossesBeaten("pace.bossesBeaten", [] { return LastPace().bossesBeaten; });
 const Value k_MostDefeats("pace.mostDefeatsByAnEarlyBoss", [] { return std::ranges::max(LastPace().defeatsByBoss); });
 const Value k_DefeatStreak("pace.longestDefeatStreak", [] { return LastPace().longestDefeatStreak; });
+const Value k_FirstCard("pace.firstCardMinute", [] { return MinutesTo(LastPace().firstCard); });
 const Value k_NothingToBuy("pace.nothingToBuySeconds", [] { return LastPace().nothingToBuy.longest; });
 
 }  // namespace

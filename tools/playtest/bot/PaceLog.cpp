@@ -51,6 +51,9 @@ PaceLog::Snapshot PaceLog::Snapshot::Take() {
     for (const auto& [id, building] : city.buildings) {
         if (building->level > 0) state.grades[id] = building->grade;
     }
+    for (const auto& [id, card] : Save().GetKaijuCards()) {
+        if (card->coolTime > 0) state.coolingCards.push_back(id);
+    }
     return state;
 }
 
@@ -72,6 +75,7 @@ void PaceLog::Observe(double now) {
     TimeWave();
     NoteFights(state);
     NoteBuildings(state);
+    NoteCards(state);
     m_Last = state;
 }
 
@@ -114,6 +118,15 @@ void PaceLog::NoteBuildings(const Snapshot& state) {
     }
 }
 
+void PaceLog::NoteCards(const Snapshot& state) {
+    // A card that has just gone on cool time has just been played.
+    for (const std::string& id : state.coolingCards) {
+        if (std::ranges::find(m_Last->coolingCards, id) != m_Last->coolingCards.end()) continue;
+        if (!firstCard) firstCard = m_Now;
+        Announce("played " + id);
+    }
+}
+
 void PaceLog::Announce(const std::string& milestone) {
     nothingNew.Update(m_Now, true);
     fmt::print("{:>6}  stage {:<3}  DPS {:>9}  {}\n", AsClock(m_Now), m_Last->stage,
@@ -131,6 +144,7 @@ void PaceLog::PrintSummary() const {
     fmt::print("first defeat: {}\n", AsClock(firstDefeat));
     fmt::print("overcome after: {}\n", AsClock(comeback));
     fmt::print("Torvanax beaten: {}\n", AsClock(torvanax));
+    fmt::print("first card played: {}\n", AsClock(firstCard));
     fmt::print("defeats by each of the first bosses:");
     for (const int defeats : defeatsByBoss) fmt::print(" {}", defeats);
     fmt::print("\nmost defeats in a row in the first {:.0f} minutes: {}\n", k_StreakSeconds / 60, longestDefeatStreak);

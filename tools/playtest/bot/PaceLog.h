@@ -26,7 +26,7 @@ public:
     static constexpr int k_EarlyBosses = 4;
 
     /// Each is in seconds of play, and absent until it has happened.
-    std::optional<double> firstBoss, firstDefeat, comeback, torvanax;
+    std::optional<double> firstBoss, firstDefeat, comeback, torvanax, firstCard;
     Gap nothingToBuy, nothingBought, nothingNew;
     int bossesBeaten = 0;
     /// How often each of the early bosses won before it fell, or so far.
@@ -47,12 +47,15 @@ private:
         double dps = 0;
         /// Of each building that stands.
         std::map<std::string, int> grades;
+        /// The cards waiting to be played again.
+        std::vector<std::string> coolingCards;
 
         static Snapshot Take();
     };
 
     void NoteFights(const Snapshot& state);
     void NoteBuildings(const Snapshot& state);
+    void NoteCards(const Snapshot& state);
     void TimeWave();
     void Announce(const std::string& milestone);
 

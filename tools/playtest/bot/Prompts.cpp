@@ -41,8 +41,21 @@ bool Prompts::ReadDialogue(Finger& finger) {
 
 std::optional<Vec2> Prompts::PointedSpot() {
     const auto buttonGuide = World::Find<TutorialIndicatorGroup>();
-    const Ref<SceneObject> pointer = buttonGuide ? buttonGuide->indicator : World::FindObject("GuidePointer");
+    // A popup may point with a pointer of its own while no button is guided.
+    Ref<SceneObject> pointer = buttonGuide ? buttonGuide->indicator : Ref<SceneObject>();
+    if (!pointer) pointer = World::FindObject("GuidePointer");
     return pointer ? std::optional(Objects::ScreenCenter(*pointer)) : std::nullopt;
+}
+
+bool Prompts::FollowPopupPointer(Finger& finger) {
+    for (const Ref<BasePopup>& popup : World::FindAll<BasePopup>()) {
+        const Ref<SceneObject> pointer = popup->Object().FindDescendant("GuidePointer");
+        if (pointer && pointer->IsActiveInHierarchy()) {
+            finger.Tap(Objects::ScreenCenter(*pointer));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Prompts::FollowPointer(Finger& finger) {

@@ -15,6 +15,8 @@ struct Prompts {
     /// Where the tutorial's arrow points, if one is on show.
     static std::optional<Vec2> PointedSpot();
     static bool FollowPointer(Finger& finger);
+    /// Taps where a popup points with a pointer of its own.
+    static bool FollowPopupPointer(Finger& finger);
     /// Takes what a popup offers for coins or for nothing, and then closes it. The city's list is left alone.
     static bool AnswerPopup(Finger& finger);
 };

@@ -13,6 +13,7 @@
 #include "game/battle/monster/Monster.h"
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/city/BuildingManager.h"
+#include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -128,7 +129,8 @@ Routine InGameManager::TimeOverCoro() {
     if (Dungeon::isDungeon) hud.SetDungeonExitButtonInteractable(false, false);
     SetDefeated(true);
     hud.FadeOut();
-    // TODO: close the card hand and stop its input, once there is one.
+    hud.SetCardDeckBlockRaycasts(false);
+    hud.kaijuCardUI->CloseCardDeck(0);
     HapticManager::Haptic(&HapticConfig::bossTimeOver);
     co_await Seconds(k_FadeOutTime);
 
@@ -250,5 +252,5 @@ void InGameManager::SetDungeonStartValues() {
     Save().DecreaseTicket(1);
     Save().SaveCore();
     Dungeon::ResetMonsterIdx();
-    // TODO: reset the cool times of the dungeon's deck, once there is a card hand.
+    MainCanvasManager::Instance().kaijuCardUI->ResetCardCoolTimes_Dungeon();
 }

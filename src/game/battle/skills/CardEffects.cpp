@@ -10,6 +10,7 @@
 #include "game/core/TextFormat.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
+#include "game/ui/GlobalUI.h"
 
 DEFINE_COMPONENT(CardEffects)
 
@@ -32,6 +33,11 @@ constexpr CardBonus k_Bonuses[] = {
 
 std::string BundleOf(std::string_view skillID) {
     return GameData::Instance().activeSkills.at(skillID)->assetBundleName;
+}
+
+SpritePtr TargetIcon(const std::string& target) {
+    if (target.empty()) return {};
+    return GlobalUI::Instance().GetSprite(MetaData::k_AssetBundle_BuffTargetSpritePrefix + target);
 }
 }  // namespace
 
@@ -59,12 +65,15 @@ void CardEffects::StartBuff(std::string_view cardID) {
         Instantiate<BuffEffectUI>(buffEffectPrefab, buffEffectRoot)
             ->Init(bonus.iconType, Format("+{0}%", value), duration);
     }
+    GlobalUI::Instance().ShowCommonToast(card->skillText(), TargetIcon(data.applyTarget),
+                                         TargetIcon(data.applyTarget2));
 }
 
 Routine CardEffects::LoadActiveSkill(std::string skillID, std::string cardID) {
-    // Counted from here, or an earlier copy that ends meanwhile would take the bundle away.
-    ++m_LoadedActiveSkills[skillID];
+    // Counted from here, or an earlier copy that ends meanwhile would take the bundle away. Counted by bundle, since
+    // unloading one takes every skill in it, and two skills may share one.
     const std::string bundle = BundleOf(skillID);
+    ++m_LoadedBundles[bundle];
     co_await AssetBundleLoader::LoadAssetBundle(bundle);
     const auto prefab = AssetBundleLoader::LoadAsset<Template>(bundle, skillID);
     if (!prefab) co_return UnloadActiveSkill(skillID);
@@ -75,7 +84,8 @@ Routine CardEffects::LoadActiveSkill(std::string skillID, std::string cardID) {
 }
 
 void CardEffects::UnloadActiveSkill(std::string_view skillID) {
-    int& count = m_LoadedActiveSkills[std::string(skillID)];
+    const std::string bundle = BundleOf(skillID);
+    int& count = m_LoadedBundles[bundle];
     if (count == 0) return;
-    if (--count == 0) AssetBundleLoader::UnloadLoadedAssetbundle(BundleOf(skillID));
+    if (--count == 0) AssetBundleLoader::UnloadLoadedAssetbundle(bundle);
 }

@@ -7,7 +7,7 @@
 #include "game/core/OrderedMap.h"
 
 /// What a card does once it has been paid for: its active skill, or else its stat bonuses at once. A skill's bundle
-/// stays loaded until the last copy of it has ended.
+/// stays loaded until the last skill played from it has ended.
 class CardEffects : public PrefabSingleton<CardEffects> {
 public:
     Asset<Template> buffEffectPrefab;
@@ -23,6 +23,6 @@ public:
 private:
     Routine LoadActiveSkill(std::string skillID, std::string cardID);
 
-    /// How many copies of each skill are loading or playing.
-    OrderedMap<std::string, int> m_LoadedActiveSkills;
+    /// How many skills of each bundle are loading or playing.
+    OrderedMap<std::string, int> m_LoadedBundles;
 };

@@ -12,6 +12,8 @@
 #include "game/shop/missions/MissionUIItem.h"
 #include "game/state/SaveData.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GlobalUI.h"
+#include "game/ui/widgets/AnimationEventCallback.h"
 
 namespace {
 constexpr float k_AutoTapPeriod = 0.1f;
@@ -89,6 +91,14 @@ void MainCanvasManager::IdleCardGroup() {
 
 void MainCanvasManager::OpenCardGroup() {
     cardGroupAnimator->SetTrigger(MetaData::k_Hash_Open);
+}
+
+void MainCanvasManager::StartCardUseCutScene(const std::string& monsterID, Callback callback) {
+    SpritePtr sprite = GlobalUI::Instance().GetSprite_FourStarCardEffect(monsterID + MetaData::k_CardCutInSuffix);
+    if (!sprite) return callback();
+    cardUseCutSceneImage->SetSprite(std::move(sprite));
+    cardUseCutSceneObject->SetCallback(std::move(callback));
+    cardUseCutSceneObject->SetActive(true);
 }
 
 void MainCanvasManager::SetCardDeckBlockRaycasts(bool value) {

@@ -8,6 +8,12 @@
 #include "game/city/screens/BuildPopup.h"
 #include "game/city/screens/GradePopup.h"
 #include "game/city/screens/InfoPopup.h"
+#include "game/collections/packs/GainCardPackPopup.h"
+#include "game/collections/popups/CardEnchantConfirmPopup.h"
+#include "game/collections/popups/CardEvolutionConfirmPopup.h"
+#include "game/collections/popups/CardGrind2ndConfirmPopup.h"
+#include "game/collections/popups/CardGrindConfirmPopup.h"
+#include "game/collections/popups/KaijuCardSelectPopup.h"
 #include "game/core/EventManager.h"
 #include "game/hud/popups/AbsentIncomePopup.h"
 #include "game/shop/login/LoginBonusPopup.h"
@@ -94,10 +100,51 @@ void InGamePopupManager::OpenLoginBonusPopup(Callback okCallback, Callback cance
     loginBonusPopup->Enqueue({}, std::move(okCallback), std::move(cancelCallback));
 }
 
+void InGamePopupManager::OpenKaijuCardSelectPopup(Callback okCallback, Callback cancelCallback) {
+    kaijuCardSelectPopup->Enqueue({}, std::move(okCallback), std::move(cancelCallback));
+}
+
+void InGamePopupManager::OpenCardEnchantConfirmPopup(std::string cardID, Callback okCallback) {
+    cardEnchantConfirmPopup->Enqueue({std::move(cardID)}, std::move(okCallback));
+}
+
+void InGamePopupManager::OpenCardEvolutionConfirmPopup(std::string cardID, Callback okCallback) {
+    cardEvolutionConfirmPopup->Enqueue({std::move(cardID)}, std::move(okCallback));
+}
+
+void InGamePopupManager::OpenCardGrindConfirmPopup(std::string cardID, std::string descText, std::string rewardText,
+                                                   Callback okCallback) {
+    cardGrindConfirmPopup->Enqueue({std::move(cardID), std::move(descText), std::move(rewardText)},
+                                   std::move(okCallback));
+}
+
+void InGamePopupManager::OpenCardGrind2ndConfirmPopup(std::string descText, Callback okCallback) {
+    cardGrind2ndConfirmPopup->Enqueue({std::move(descText)}, std::move(okCallback));
+}
+
+void InGamePopupManager::OpenCardPackPopup(std::string cardPackID, Callback callback) {
+    cardPackPopup->Enqueue({std::move(cardPackID)}, {}, std::move(callback));
+}
+
 std::vector<BasePopup*> InGamePopupManager::Popups() const {
-    return {adPopup.Get(),          adRewardPopup.Get(),       absentIncomePopup.Get(), buildPopup.Get(),
-            boostPopup.Get(),       gradePopup.Get(),          infoPopup.Get(),         missionPopup.Get(),
-            defeatBoostPopup.Get(), specialSupportPopup.Get(), loginBonusPopup.Get()};
+    // The confirmations before the collection under them. An opening pack is left alone: it has been granted already,
+    // and cutting it short would only take the cards' reveal from the player.
+    return {adPopup.Get(),
+            adRewardPopup.Get(),
+            absentIncomePopup.Get(),
+            buildPopup.Get(),
+            boostPopup.Get(),
+            gradePopup.Get(),
+            infoPopup.Get(),
+            missionPopup.Get(),
+            defeatBoostPopup.Get(),
+            specialSupportPopup.Get(),
+            loginBonusPopup.Get(),
+            cardEnchantConfirmPopup.Get(),
+            cardEvolutionConfirmPopup.Get(),
+            cardGrindConfirmPopup.Get(),
+            cardGrind2ndConfirmPopup.Get(),
+            kaijuCardSelectPopup.Get()};
 }
 
 void InGamePopupManager::CloseAll() {

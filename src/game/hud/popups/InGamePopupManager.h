@@ -14,8 +14,14 @@ class AdRewardPopup;
 class BoostPopup;
 class BuildPopup;
 class BuildingUIUnitSelector;
+class CardEnchantConfirmPopup;
+class CardEvolutionConfirmPopup;
+class CardGrind2ndConfirmPopup;
+class CardGrindConfirmPopup;
+class GainCardPackPopup;
 class GradePopup;
 class InfoPopup;
+class KaijuCardSelectPopup;
 class LoginBonusPopup;
 class MissionPopup;
 
@@ -38,7 +44,13 @@ public:
     Ref<BasePopup> defeatBoostPopup;
     Ref<BasePopup> specialSupportPopup;
     Ref<LoginBonusPopup> loginBonusPopup;
-    // TODO: hold, open and close the popups of the card deck, card packs, heroes and level rewards once they exist.
+    Ref<KaijuCardSelectPopup> kaijuCardSelectPopup;
+    Ref<CardEnchantConfirmPopup> cardEnchantConfirmPopup;
+    Ref<CardEvolutionConfirmPopup> cardEvolutionConfirmPopup;
+    Ref<CardGrindConfirmPopup> cardGrindConfirmPopup;
+    Ref<CardGrind2ndConfirmPopup> cardGrind2ndConfirmPopup;
+    Ref<GainCardPackPopup> cardPackPopup;
+    // TODO: hold, open and close the popups of heroes and level rewards once they exist.
 
     void Init();
 
@@ -58,6 +70,15 @@ public:
     void OpenDefeatBoostPopup(Callback okCallback = {}, Callback cancelCallback = {});
     void OpenSpecialSupportPopup(Callback okCallback = {}, Callback cancelCallback = {});
     void OpenLoginBonusPopup(Callback okCallback = {}, Callback cancelCallback = {});
+    void OpenKaijuCardSelectPopup(Callback okCallback = {}, Callback cancelCallback = {});
+    /// Each confirmation runs `okCallback`; a cancel changes nothing.
+    void OpenCardEnchantConfirmPopup(std::string cardID, Callback okCallback);
+    void OpenCardEvolutionConfirmPopup(std::string cardID, Callback okCallback);
+    void OpenCardGrindConfirmPopup(std::string cardID, std::string descText, std::string rewardText,
+                                   Callback okCallback);
+    void OpenCardGrind2ndConfirmPopup(std::string descText, Callback okCallback);
+    /// The pack is drawn and granted as its popup opens; `callback` runs when it closes.
+    void OpenCardPackPopup(std::string cardPackID, Callback callback = {});
 
     /// Cancels whatever is on screen. Requests that are still queued stay queued.
     void CloseAll();
@@ -71,13 +92,18 @@ public:
 
     void TestAdPopup();
     void TestOpenLoginBonusPopup() { OpenLoginBonusPopup(); }
+    void TestKaijuCardSelectPopup() { OpenKaijuCardSelectPopup(); }
+    void TestCardPackPopup(std::string cardPackID) { OpenCardPackPopup(std::move(cardPackID)); }
 
     COMPONENT(InGamePopupManager, Component,
               FIELDS(buildPopupUnitSelector, boostPopupUnitSelector, gradePopupBeforeUnitSelector,
                      gradePopupAfterUnitSelector, adPopup, adRewardPopup, absentIncomePopup, buildPopup, boostPopup,
-                     gradePopup, infoPopup, missionPopup, loginBonusPopup),
+                     gradePopup, infoPopup, missionPopup, loginBonusPopup, kaijuCardSelectPopup,
+                     cardEnchantConfirmPopup, cardEvolutionConfirmPopup, cardGrindConfirmPopup,
+                     cardGrind2ndConfirmPopup, cardPackPopup),
               OPTIONAL(defeatBoostPopup, specialSupportPopup),
-              ACTIONS(OpenInfoPopup, OpenMissionPopup, CloseAll, TestAdPopup, TestOpenLoginBonusPopup))
+              ACTIONS(OpenInfoPopup, OpenMissionPopup, CloseAll, TestAdPopup, TestOpenLoginBonusPopup,
+                      TestKaijuCardSelectPopup, TestCardPackPopup))
 
 protected:
     void OnEnabled() override { Init(); }

@@ -1,0 +1,3 @@
+#include "game/collections/popups/CardDetailAnimationEvents.h"
+
+DEFINE_COMPONENT(CardDetailAnimationEvents)
