@@ -47,7 +47,7 @@ def lamplurk():
 
 def slatejaw():
     """A river lobster grown to the size of a warehouse, its plates grey slate with the tide's lamps in the cracks."""
-    c = Creature("Slatejaw", "#6ad8ff", "#e6faff", (-260, -450, 260, 24), (0, -300, 126), ("#1a2238", "#8a7a6a"))
+    c = Creature("Slatejaw", "#6ad8ff", "#e6faff", (-260, -450, 260, 24), (0, -350, 112), ("#1a2238", "#8a7a6a"))
     slate, seam = c.paint("#a8b4c8", "#5c6880", "#262e48"), c.paint("#7c889e", "#2c3450")
     rust, belly = c.paint("#f0a070", "#b4503a", "#5a2030"), c.paint("#f2e4cc", "#b09a80")
 

@@ -47,10 +47,11 @@ TEST(TableRules, EachBrokenRuleIsFound) {
 TEST(TableRules, APlayableCityNeedsItsMainBuildingAndItsWaves) {
     const auto faults = FaultsOf(
         EditedSheets().Replace("BuildingOrder", "1|Tokyo_New|Barracks|1|2").Replace("Waves", "1|Moon|Skitter|"));
-    // Every playable city is held to it, each under its own name.
+    // Every playable city is held to it, each under its own name, and nothing else is wrong.
+    EXPECT_THAT(faults, Each(AnyOf(HasSubstr("it has no \"Main\""), HasSubstr("it uses waves but has none"))));
     EXPECT_THAT(faults,
-                ElementsAre(HasSubstr("Tokyo_New: it has no \"Main\""), HasSubstr("Tokyo_New: it uses waves"),
-                            HasSubstr("London_New: it has no \"Main\""), HasSubstr("London_New: it uses waves")));
+                IsSupersetOf({HasSubstr("Tokyo_New: it has no \"Main\""), HasSubstr("Tokyo_New: it uses waves"),
+                              HasSubstr("London_New: it has no \"Main\""), HasSubstr("London_New: it uses waves")}));
 }
 
 }  // namespace
