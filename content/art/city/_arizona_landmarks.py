@@ -71,8 +71,7 @@ def adobe(block):
     """Earthen houses with rounded corners, built up in steps, the roof beams poking out and a yard of cacti."""
     picture, palette, dice = block.picture, block.palette, block.dice
     picture.patch(0, 0, 0, 82, 82, mix(palette.plaza, "#d8a878", 0.4))
-    for u, v in ((-19, -19), (19, -19), (-19, 19), (19, 19)):
-        height = min(block.headroom(u, v), dice.choice((11, 13, 18)))
+    for u, v, height in blocks.lots(block, (11, 13, 18)):
         if height < 8:
             _yard(block, u, v)
             continue

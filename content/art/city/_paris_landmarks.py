@@ -111,8 +111,7 @@ def iron_tower(block):
 def mansions(block):
     """Tall cream houses with iron balconies and grey-blue mansard roofs, shops lit at their feet."""
     picture, palette, dice = block.picture, block.palette, block.dice
-    for u, v in ((-19, -19), (19, -19), (-19, 19), (19, 19)):
-        height = min(block.headroom(u, v), dice.choice((26, 30, 34)))
+    for u, v, height in blocks.lots(block, (26, 30, 34)):
         if height < 10:
             blocks.trees(block, [(u, v)], palette.leaves)
             continue
