@@ -1,4 +1,4 @@
-"""The night harbour's own: a sea urchin that walks on its longest spines, and the storm jellyfish that rises over the
+"""The night harbour's own: a copper urchin that walks on stilts, and the storm jellyfish that rises over the
 towers, its bell crackling."""
 
 import math
@@ -7,26 +7,29 @@ from _creature import INK, Creature, both, fangs, flat, line, oval, pair, part, 
 
 
 def spurchin():
-    """A violet urchin held up on four long spines, the rest bristling round one wide eye."""
-    c = Creature("Spurchin", "#c86aff", "#f4e8ff", (-110, -200, 110, 14), (0, -96, 70), ("#100a30", "#6a4ab0"), 2.6)
-    shell, spine = c.paint("#e0b0ff", "#8a4ad0", "#3a1a6a"), c.paint("#f0d8ff", "#6a3aa8", slant=0)
+    """A flat-bottomed urchin like a copper lid, short spines on its crown only, carried high on four long stilts and
+    peering with two lamp eyes under its rim."""
+    c = Creature("Spurchin", "#ffa04a", "#fff0d8", (-110, -220, 110, 14), (0, -140, 70), ("#0a1a2a", "#3a8a80"), 2.6)
+    shell, spine = c.paint("#b8f0d8", "#4fa890", "#1f4a50"), c.paint("#fff0d0", "#ffa04a", "#a8502a", slant=0)
+    stilt_paint = c.paint("#d8f0e0", "#3a7a70")
 
-    def stilt(name, hip, foot):
-        return pair(name, hip, c.solid(tube((*hip, 6), (*foot, 1.6)), spine, depth=2))
+    def stilt(name, hip, knee, foot):
+        return pair(name, hip, c.solid(tube((*hip, 5), (*knee, 4)), stilt_paint, depth=2),
+                    c.solid(tube((*knee, 4), (*foot, 1.4)), stilt_paint, depth=2))
 
-    bristles = part("Spines", (0, -96), *(c.shard(polar((0, -96), angle, 48), angle, 46, 5, spine)
-                                          for angle in range(-150, 151, 20)), z=-1)
+    bristles = part("Spines", (0, -150), *(c.shard(polar((0, -118), angle, 40), angle, 26, 4, spine)
+                                           for angle in range(-75, 76, 15)), z=-1)
     return c.rig(
-        stilt("Leg1", (34, -66), (84, 4)), stilt("Leg2", (14, -56), (30, 8)),
-        part("Body", (0, -60), bristles,
-             c.solid(oval(0, -96, 52, 48), shell, specks("#fff", .5, (-20, -118, 8, 5)),
-                     both(line("M10 -140Q30 -110 40 -70", "#3a1a6a", 1.6, .4)), depth=7),
-             pair("Arm", (40, -84), c.solid(tube((40, -84, 4), (66, -100, 3)), spine, depth=0),
-                  part("Hand", (66, -100), c.lamp(oval(68, -102, 5)))),
-             part("Eyes", (0, -104), c.solid(oval(0, -104, 22, 18), c.paint("#fff", "#d8c8ff"), depth=0),
-                  c.lamp(oval(0, -104, 11)), flat(oval(2, -102, 4, 7), INK)),
-             part("Jaw", (0, -72), c.maw(symmetric("M0 -80L20 -78Q14 -60 0 -58"), fangs(-18, 18, -80, 4, 6))),
-             part("Glow", (0, -96), c.halo(0, -96, 70, 64), blend="add", z=2)))
+        stilt("Leg1", (40, -112), (86, -70), (92, 4)), stilt("Leg2", (16, -108), (30, -60), (26, 8)),
+        part("Body", (0, -112), bristles,
+             c.solid(symmetric("M0 -166C44 -166 66 -140 70 -112Q40 -100 0 -100"), shell,
+                     both(line("M18 -162Q30 -140 34 -108M44 -152Q54 -134 56 -110", "#1f4a50", 1.8, .5)),
+                     specks("#fff", .5, (-26, -150, 8, 4)), depth=7),
+             pair("Arm", (52, -108), c.solid(tube((50, -108, 4), (74, -120, 3)), stilt_paint, depth=0),
+                  part("Hand", (74, -120), c.lamp(oval(76, -121, 5)))),
+             part("Eyes", (0, -118), both(c.lamp(oval(22, -118, 9, 8)), flat(oval(23, -117, 3, 5), INK))),
+             part("Jaw", (0, -104), c.maw(symmetric("M0 -108L22 -106Q16 -88 0 -86"), fangs(-20, 20, -108, 4, 6))),
+             part("Glow", (0, -130), c.halo(0, -130, 70, 60), blend="add", z=2)))
 
 
 def stormbell():
