@@ -38,14 +38,14 @@ def girdermaw():
     """A colossus of wrought iron that tapers like a tower: riveted girders for a body, an arch between its legs, a
     lamp-room head and great gear wheels for hands."""
     c = Creature("Girdermaw", "#ffd24d", "#fff6d8", (-270, -500, 270, 24), (0, -330, 120), ("#101a38", "#6a88b8"))
-    iron, dark = c.paint("#c89068", "#7a4a34", "#3a2018"), c.paint("#8a5a40", "#2a140e")
+    iron, dark = c.paint("#6a4a48", "#3a2428", "#1a0e14"), c.paint("#8a5a40", "#2a140e")
     glass, gold = c.paint("#fff6d8", "#ffd24d", "#c8902e", slant=0), c.paint("#ffe9a0", "#c8902e")
 
     def lattice(left, right, top, bottom, rows):
         step = (bottom - top) / rows
         marks = "".join(line(f"M{left} {top + i * step}L{right} {top + (i + 1) * step}M{right} {top + i * step}"
-                             f"L{left} {top + (i + 1) * step}", "#2a140e", 4, .7) for i in range(rows))
-        return marks + "".join(line(f"M{left} {top + i * step}H{right}", "#ffd8a8", 3.2, .7) for i in range(rows))
+                             f"L{left} {top + (i + 1) * step}", "#d8905a", 4.5, .9) for i in range(rows))
+        return marks + "".join(line(f"M{left} {top + i * step}H{right}", "#ffd0a0", 5, .9) for i in range(rows))
 
     def leg(name, hip, knee, foot):
         return pair(name, hip, c.solid(tube((*hip, 26), (*knee, 24)), iron, lattice(0, 260, -200, 0, 3), depth=8),
