@@ -2,13 +2,16 @@
 
 from _bosses import brinemaw, cogwyrm, geodrax, mycelord
 from _creature import INK, flat, line, oval, polar, polygon
+from _desert_species import mesagor, quartzling
+from _harbour_night_species import spurchin, stormbell
 from _harbour_species import coralgeist, shellsnap
+from _iron_species import girdermaw, rivetick
 from _river_species import lamplurk, slatejaw
 from _small_species import driftbell, skitter, spindle, sporeling
 from _torvanax import torvanax
 
 SPECIES = (skitter, driftbell, sporeling, spindle, brinemaw, mycelord, geodrax, cogwyrm, torvanax, lamplurk, slatejaw,
-           shellsnap, coralgeist)
+           shellsnap, coralgeist, quartzling, mesagor, rivetick, girdermaw, spurchin, stormbell)
 ICON = 128
 CARD = (216, 288)
 BANNER = (520, 440)

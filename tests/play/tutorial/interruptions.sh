@@ -54,5 +54,5 @@ while IFS='|' read -r step trigger; do
     check "$chain" "$step" "restart; $enter"
     check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
-                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney}.tsv)
+                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork}.tsv)
 exit $faults

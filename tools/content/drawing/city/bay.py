@@ -1,4 +1,4 @@
-"""The water between the horizon and the shore, and what is moored in it."""
+"""The water between the horizon and the shore, and what is moored in it; or, inland, the open ground there."""
 
 from drawing import iso, props
 from drawing.city.plan import HORIZON, LEFT, SHORE, WIDTH, shore_y
@@ -10,6 +10,9 @@ _DEPTH = 300
 def paint(picture, city, dice):
     palette = city.palette
     picture.rect(LEFT - 10, HORIZON, WIDTH + 20, _DEPTH, picture.linear(*zip((0, 0.16, 0.5, 1), palette.water)))
+    if not city.water:
+        _open_ground(picture, city, dice)
+        return
     _skyline_reflection(picture, palette, dice)
     _ripples(picture, palette, dice)
     _sun_path(picture, city, dice)
@@ -22,6 +25,30 @@ def paint(picture, city, dice):
     for x, y, colour in ((-150, 2, "#ff6b57"), (150, 2, "#69e6b4"), (395, -150, "#ff6b57")):
         _buoy(picture, x, y, colour)
     _lighthouse(picture, palette, 322, -128)
+
+
+def _open_ground(picture, city, dice):
+    """Sun-baked ground: long low shadows of its folds, scattered stones and scrub, and the sun's glare far off."""
+    palette = city.palette
+    picture.glow(city.sun_x, HORIZON + 30, 160, palette.sun, 0.35, squash=0.35)
+    for _ in range(420):
+        near = dice.random() ** 1.35
+        colour = dice.choice((lighter(palette.water[1], 0.25), darker(palette.water[-1], 0.35)))
+        streak(picture, LEFT + dice.random() * WIDTH, HORIZON + 4 + near * _DEPTH,
+               dice.uniform(20, 70) * (0.5 + near * 1.3), colour, dice.uniform(0.15, 0.35), 0.8 + near * 2)
+    city.bay(picture, palette)
+    for _ in range(260):
+        near = dice.random() ** 1.2
+        x, y = LEFT + dice.random() * WIDTH, HORIZON + 12 + near * (_DEPTH - 20)
+        if y > shore_y(x) - 4:
+            continue
+        size = 0.8 + near * 3.2
+        if dice.random() < 0.55:
+            picture.ellipse(x + size, y + size * 0.3, size * 1.6, size * 0.45, SHADOW, opacity=0.3)
+            picture.ellipse(x, y, size, size * 0.7, dice.choice(palette.leaves))
+        else:
+            picture.ellipse(x, y, size * 0.9, size * 0.5, darker(palette.water[-1], 0.25))
+            picture.ellipse(x - size * 0.2, y - size * 0.2, size * 0.5, size * 0.25, lighter(palette.water[1], 0.3))
 
 
 def streak(picture, x, y, length, colour, opacity, thickness=0.9):

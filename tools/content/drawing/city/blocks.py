@@ -43,6 +43,12 @@ def lawn(block, size=80, u=0, v=0):
             picture.disc(*spot, size * 0.04, dice.choice((lighter(grass, 0.2), darker(grass))), opacity=0.25)
 
 
+def lots(block, heights):
+    """The four lots of a block, each with a height drawn from `heights` that hides no plot or road in use."""
+    for u, v in _LOTS:
+        yield u, v, min(block.headroom(u, v), block.dice.choice(heights))
+
+
 def _garden(block, size, _height):
     lawn(block, size)
     trees(block, [(-6, -5), (8, 2), (-3, 9)], block.palette.leaves + block.palette.blossom, 8)

@@ -59,7 +59,7 @@ def crossings():
 @dataclass(frozen=True)
 class Palette:
     sky: tuple  # from the top down to the horizon
-    water: tuple  # from the horizon to the shore
+    water: tuple  # from the horizon to the shore; the open ground there, in a city without water
     sun: str
     cloud: str
     haze: str
@@ -138,8 +138,9 @@ class City:
     fillers: tuple  # the painters that the other blocks are drawn from
     avenues: tuple  # pairs of crossings between which traffic runs, so that nothing tall may hide the road
     horizon: object  # (picture, palette): what lies behind the skyline
-    bay: object  # (picture, palette): what lies on the water
+    bay: object  # (picture, palette): what lies on the water, or on the open ground
     roamers: tuple = ()
     citizens: tuple = ()  # world positions
     seed: int = 1
     lighthouse: bool = True  # a harbour has one at its mouth and buoys in its channel; a river has neither
+    water: bool = True  # an inland city looks out over open ground instead, and its shore is the town's edge

@@ -38,8 +38,7 @@ def life(city):
     lines.append('  <CitizenManager id="Citizens">')
     lines += [f'    <Object name="{figure}_{index}" position="{_pair(*place)}"/>'
               for index, (figure, place) in enumerate(zip(itertools.cycle(_FIGURES), city.citizens))]
-    return "\n".join([*lines, "  </CitizenManager>",
-                      '  <Flock position="-6.5,3.1"/>',
-                      f'  <WaterGlints position="{city.sun_x / 100:g},1.85" area="1.1,1"/>',
-                      f'  <Drift colors="{" ".join(city.palette.blossom)}"/>',
-                      "</Object>\n"])
+    lines += ["  </CitizenManager>", '  <Flock position="-6.5,3.1"/>']
+    if city.water:
+        lines.append(f'  <WaterGlints position="{city.sun_x / 100:g},1.85" area="1.1,1"/>')
+    return "\n".join([*lines, f'  <Drift colors="{" ".join(city.palette.blossom)}"/>', "</Object>\n"])

@@ -19,7 +19,8 @@ def paint(picture, city, dice):
             _waterfront(picture, palette, dice)
         picture.line(SHORE, darker(palette.plaza, 0.4), 21)
         picture.line(SHORE, palette.plaza, 18)
-    _quay(picture, palette)
+    if city.water:
+        _quay(picture, palette)
     for cell in plan.blocks():
         with picture.moved(*plan.ground(cell)):
             _pavement(picture, palette)
