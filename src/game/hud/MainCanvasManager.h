@@ -111,13 +111,15 @@ public:
     Ref<Group> cardDeckCanvasGroup;
     Ref<Image> cardNewImage;
     Ref<Image> cardSelectButtonNewImage;
-    // TODO: wire the level, HQ, shop, auto-click, hero, mailbox and card buttons once their screens exist.
+    // TODO: wire the level, shop, auto-click, hero, mailbox and card buttons once their screens exist.
     // TODO: play a card's cut scene and pay out the offerwall's balance, with the hand and the shop.
 
     void InitMissionUI();
     void OnClickInfoButton();
     void OnClickMissions();
     void UpdateInfoButtonUpgradeMark();
+    void OnClickHQButton();
+    void OnCloseHQ();
     void SetHQLinksInteractable(bool value);
     void UpdateHQButtonColor();
     void UpdateHQButtonNewMark();
@@ -269,7 +271,7 @@ public:
                      dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon,
                      dungeonExitBalloon, dungeonManaAnimator, cityOnlyObjects),
               FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut),
-              ACTIONS(OnClickMissions, OnButtonClickGear, FadeOut, FadeIn))
+              ACTIONS(OnClickMissions, OnClickHQButton, OnButtonClickGear, FadeOut, FadeIn))
 
 protected:
     void OnCreated() override;

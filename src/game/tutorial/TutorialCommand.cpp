@@ -5,6 +5,7 @@
 #include "game/battle/monster/Monster.h"
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/city/BuildingManager.h"
+#include "game/city/hq/HQManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/MainCanvasManager.h"
@@ -46,7 +47,7 @@ void CancelIfShown(BasePopup& popup) {
     if (popup.IsActive()) popup.CancelEvent();
 }
 
-// TODO: add the commands that drive the card hand, the headquarters and the heroes' screen once those exist.
+// TODO: add the commands that drive the card hand, the HQ rewards and the heroes' screen once those exist.
 // clang-format off
 const TutorialCommand k_Commands[] = {
     {"None", AtOnce, {}, [](Manager, Row) {}},
@@ -76,6 +77,7 @@ const TutorialCommand k_Commands[] = {
     {"CameraClearFocus", Later, {}, [](Manager manager, Row) { manager.CameraClearFocus(); }},
 
     {"OpenCardUI", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().OpenCardGroup(); }},
+    {"SelectCity", AtOnce, {P::City}, [](Manager, Row row) { HQManager::Instance().SelectCity(row.param0); }},
     {"HQLinksInteractable", AtOnce, {P::Flag},
      [](Manager, Row row) { MainCanvasManager::Instance().SetHQLinksInteractable(FlagOf(row.param0)); }},
     {"UpdateHQButtonColor", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().UpdateHQButtonColor(); }},

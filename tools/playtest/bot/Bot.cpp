@@ -10,6 +10,7 @@
 #include "game/battle/InGameManager.h"
 #include "game/battle/buildings/FireEvent.h"
 #include "game/battle/monster/WeakPoint.h"
+#include "game/city/hq/HQManager.h"
 #include "game/core/MetaData.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/shop/missions/MissionManager.h"
@@ -73,6 +74,11 @@ double Bot::Move() {
     if (Prompts::AnswerPopup(m_Finger) || Prompts::FollowPointer(m_Finger)) return k_GlanceSeconds;
     if (!IsInBattle()) return Prompts::LeaveTitle(m_Finger) ? k_GlanceSeconds : k_BeatSeconds;
 
+    // The headquarters are for another day: the bot goes back to the fight.
+    if (!IsGuided() && HQManager::Instance().isShown()) {
+        Input::Back();
+        return k_GlanceSeconds;
+    }
     const bool isTapping = TapsPerSecond() > 0;
     if (isTapping && SwipeFever()) return 0;
     if (!IsGuided()) {
