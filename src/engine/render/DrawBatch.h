@@ -43,6 +43,11 @@ struct SphereShading {
     float ambient = 0.35f;
     /// The haze towards the rim.
     Color atmosphere{0, 0, 0, 0};
+    /// A picture that glows on the night side only, such as a planet's city lights, and how brightly.
+    PageArea night;
+    float nightGlow = 0;
+    /// The brightness of a thin line of the atmosphere's colour along the edge.
+    float rim = 0;
 };
 
 /// One run of a screen effect's shader; the effect's component knows what the numbers mean.

@@ -59,7 +59,8 @@ public:
     void AddRect(const Affine& transform, const Rect& rect, Color color);
     void AddGradient(const Affine& transform, const Rect& rect, Color top, Color bottom);
     /// A ball around the origin, wrapped in a map whose width is the equator.
-    void AddSphere(const Sprite& map, const Affine& transform, float radius, Color color, const SphereShading& shading);
+    void AddSphere(const Sprite& map, const Sprite* night, const Affine& transform, float radius, Color color,
+                   SphereShading shading);
     /// Runs an effect over everything drawn so far.
     void AddScreenPass(const ScreenPass& pass);
 

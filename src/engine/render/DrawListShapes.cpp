@@ -157,9 +157,12 @@ void DrawList::AddGradient(const Affine& transform, const Rect& rect, Color top,
     AddQuad(nullptr, transform, corners);
 }
 
-void DrawList::AddSphere(const Sprite& map, const Affine& transform, float radius, Color color,
-                         const SphereShading& shading) {
+void DrawList::AddSphere(const Sprite& map, const Sprite* night, const Affine& transform, float radius, Color color,
+                         SphereShading shading) {
     const PageArea area = AreaOf(map);
+    // Without a night picture the shader still reads one, so it is pointed at the map and shown at no strength.
+    shading.night = night ? AreaOf(*night) : area;
+    shading.nightGlow = night ? shading.nightGlow : 0;
     DrawBatch& batch = StartBatch(DrawBatch::Kind::Sphere);
     batch.area = area;
     batch.sphere = shading;

@@ -80,6 +80,25 @@ TEST_F(GraphicsDeviceTest, AScreenEffectChangesOnlyWhatCameBeforeIt) {
     EXPECT_EQ(ColorAt(picture, Cell(12).Center()).r, 255);
 }
 
+TEST_F(GraphicsDeviceTest, ASphereShowsItsNightPictureOnlyWhereTheLightDoesNotReach) {
+    const Sprite day = PlainSprite({100, 100, 100, 255});
+    const Sprite night = PlainSprite({0, 200, 0, 255});
+    const SphereShading shading{.light = {-1, 0, 0}, .ambient = 0.2f, .nightGlow = 1};
+    list.AddSphere(day, &night, Affine{.origin = Cell(8).Center()}, 50, {}, shading);
+    list.AddSphere(day, nullptr, Affine{.origin = Cell(10).Center()}, 50, {}, shading);
+
+    const Bitmap picture = device.DrawToBitmap(list);
+    const Vec2 west(-30, 0), east(30, 0);
+    for (const int cell : {8, 10}) {
+        // The lit side is the day picture, bright and without a trace of the night's green.
+        const glm::ivec3 day = ColorAt(picture, Cell(cell).Center() + west);
+        EXPECT_GT(day.r, 75) << cell;
+        EXPECT_NEAR(day.g, day.r, 2) << cell;
+    }
+    EXPECT_THAT(ColorAt(picture, Cell(8).Center() + east), IsAbout(glm::ivec3(20, 220, 20)));
+    EXPECT_THAT(ColorAt(picture, Cell(10).Center() + east), IsAbout(glm::ivec3(20)));
+}
+
 TEST_F(GraphicsDeviceTest, PagesOffScreenMakeRoomAndAnyNumberCanShowAtOnce) {
     std::vector<Sprite> sprites;
     for (std::uint8_t red = 30; red <= 210; red += 30) sprites.push_back(PlainSprite({red, 0, 0, 255}, 2048));

@@ -92,6 +92,9 @@ void QuadPainter::Paint(const DrawBatch& batch) {
         program.Set("light", glm::normalize(batch.sphere.light));
         program.Set("ambient", batch.sphere.ambient);
         program.Set("atmosphere", ToVector(batch.sphere.atmosphere));
+        SetArea(program, "nightCorner", "nightSize", batch.sphere.night);
+        program.Set("nightGlow", batch.sphere.nightGlow);
+        program.Set("rim", batch.sphere.rim);
     }
 
     (batch.kind == Kind::Opaque ? glDisable : glEnable)(GL_BLEND);

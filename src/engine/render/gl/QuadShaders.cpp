@@ -103,16 +103,33 @@ uniform mat3 toBall;
 uniform vec3 light;
 uniform float ambient;
 uniform vec4 atmosphere;
+uniform vec3 nightCorner;
+uniform vec2 nightSize;
+uniform float nightGlow;
+uniform float rim;
 
 void main() {
     float radius = length(texel);
-    float coverage = clamp((1.0 - radius) / fwidth(radius), 0.0, 1.0);
+    float edge = fwidth(radius);
+    // Beyond the edge nothing shows, so the costly mapping is skipped there.
+    if (radius > 1.0 + edge) discard;
+    float coverage = clamp((1.0 - radius) / edge, 0.0, 1.0);
     vec3 normal = vec3(texel, sqrt(max(0.0, 1.0 - radius * radius)));
-    vec3 spot = toBall * normalize(normal);
+    // Inside the disc the normal is already of unit length.
+    vec3 spot = toBall * normal;
     vec2 map = vec2(0.5 + atan(spot.x, spot.z) / 6.2831853, acos(clamp(spot.y, -1.0, 1.0)) / 3.1415927);
     vec4 color = ReadArea(areaCorner, areaSize, map * areaSize);
-    color.rgb *= mix(ambient, 1.0, smoothstep(-0.2, 0.8, dot(normal, light)));
-    color = mix(color, vec4(atmosphere.rgb, 1.0), atmosphere.a * pow(1.0 - normal.z, 2.5));
+    float lit = dot(normal, light);
+    color.rgb *= mix(ambient, 1.0, smoothstep(-0.2, 0.8, lit));
+    if (nightGlow > 0.0) {
+        // Night lights fade in across the dusk, well before the ambient floor is reached.
+        vec3 glow = ReadArea(nightCorner, nightSize, map * nightSize).rgb * (1.0 - smoothstep(-0.25, 0.2, lit));
+        color.rgb += glow * nightGlow * color.a;
+    }
+    float limb = 1.0 - normal.z;
+    color = mix(color, vec4(atmosphere.rgb, 1.0), atmosphere.a * limb * limb * sqrt(limb));
+    // A thin bright line where the eye grazes the air.
+    color.rgb += atmosphere.rgb * rim * smoothstep(0.975, 1.0, radius);
     result = color * tint * coverage;
 })";
 
