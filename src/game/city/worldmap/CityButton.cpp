@@ -39,17 +39,9 @@ void CityButton::Init(std::string cityID, Ref<PlanetMovement> planetMovement) {
     if (const CityData* row = RowOf(m_CityID)) {
         cityNameText->SetText(GameData::Instance().GetText(row->nameTextID));
         if (SpritePtr flag = GlobalUI::Instance().GetSprite(row->countryCode)) flagImage->SetSprite(std::move(flag));
-        FaceLeft(row->showInfoLeft);
     }
     coinBalloonObject->SetActive(false);
     UpdateUI();
-}
-
-void CityButton::FaceLeft(bool left) const {
-    // The plate opens to the other side; its texts are mirrored back so that they read the right way.
-    const Vec2 mirror(left ? -1.0f : 1.0f, 1.0f);
-    for (SceneObject* object : {&*infoPanelObject, &cityNameText->Object(), &cityStateText->Object(), &*cityCoinObject})
-        object->SetLocalScale(mirror);
 }
 
 void CityButton::OnEnabled() {
@@ -66,6 +58,7 @@ void CityButton::UpdateUI() {
     const CityData* row = RowOf(m_CityID);
     const bool hasScene = row && row->use;
     const CitySave::Phase phase = hasScene && m_Save ? m_Save->phase : CitySave::Phase::Lock;
+    ShowMarks(phase, phase == CitySave::Phase::Open && m_Save->defeat);
     switch (phase) {
         case CitySave::Phase::Lock: return ShowLocked();
         case CitySave::Phase::CanDispatch:
@@ -80,6 +73,19 @@ void CityButton::UpdateUI() {
             return;
         case CitySave::Phase::Open: return ShowOpened(*m_Save);
     }
+}
+
+void CityButton::ShowMarks(CitySave::Phase phase, bool isDefeat) const {
+    const auto show = [](const Ref<SceneObject>& object, bool value) {
+        if (object) object->SetActive(value);
+    };
+    show(lockedEdge, phase == CitySave::Phase::Lock);
+    show(dispatchEdge, phase == CitySave::Phase::CanDispatch);
+    show(openEdge, phase == CitySave::Phase::Open && !isDefeat);
+    show(openMark, phase == CitySave::Phase::Open && !isDefeat);
+    show(attackEdge, isDefeat);
+    show(attackMark, isDefeat);
+    show(attackTarget, isDefeat);
 }
 
 void CityButton::ShowLocked() {

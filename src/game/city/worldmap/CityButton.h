@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/state/records/CitySave.h"
 
 class Animator;
 class Button;
-struct CitySave;
 class Group;
 class Image;
 class PlanetMovement;
@@ -34,6 +34,9 @@ public:
     float defeatBlinkInterval = 0.5f;
     /// The globe's marker of this city.
     Ref<SceneObject> marker;
+    /// The plate's edge and mark for each state; a look may leave them out.
+    Ref<SceneObject> lockedEdge, openEdge, attackEdge, dispatchEdge;
+    Ref<SceneObject> openMark, attackMark, attackTarget;
     // TODO: the event city's balloon and countdown, once the event stage can be opened from the map.
 
     const std::string& cityID() const { return m_CityID; }
@@ -51,7 +54,8 @@ public:
                      nameColor_CanDispatch, nameColor_Defeat, nameColor_Closed, stateColor_Current, stateColor_Opened,
                      stateColor_CanDispatch, stateColor_Defeat, stateColor_Closed, flagColor_Normal, flagColor_Closed,
                      defeatBlinkInterval),
-              OPTIONAL(marker), ACTIONS(OnClick, UpdateUI))
+              OPTIONAL(marker, lockedEdge, openEdge, attackEdge, dispatchEdge, openMark, attackMark, attackTarget),
+              ACTIONS(OnClick, UpdateUI))
 
 protected:
     void OnEnabled() override;
@@ -61,7 +65,7 @@ private:
     void ShowLocked();
     void ShowOpened(const CitySave& save);
     void Blink();
-    void FaceLeft(bool left) const;
+    void ShowMarks(CitySave::Phase phase, bool isDefeat) const;
 
     std::string m_CityID;
     bool m_IsShowInfo = false;
