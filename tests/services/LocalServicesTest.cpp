@@ -77,6 +77,27 @@ TEST_F(LocalServicesTest, AGuestKeepsTheirCodeAcrossRuns) {
     EXPECT_EQ(codes.at(0), codes.at(1));
 }
 
+TEST_F(LocalServicesTest, AGameServiceSignOutHoldsInLaterRunsUntilThePlayerSignsInAgain) {
+    const TemporaryFolder folder;
+    // In each run: whether the managed sign-in is skipped, and then what the player does.
+    enum class Then { Nothing, SignOut, SignIn };
+    const std::vector<std::pair<bool, Then>> runs{
+        {false, Then::SignOut}, {true, Then::Nothing}, {true, Then::SignIn}, {false, Then::Nothing}};
+    for (const auto& [skipped, then] : runs) {
+        const Services services({}, folder.path, {});
+        GameService& service = *services.gameService;
+        bool wasSkipped = false;
+        service.ManagedSignIn([&] { wasSkipped = true; });
+        RunFrames();
+        EXPECT_EQ(wasSkipped, skipped);
+        EXPECT_EQ(service.isSignedIn(), !skipped);
+        if (then == Then::SignOut) service.SignOut();
+        if (then == Then::SignIn) service.SignIn();
+        RunFrames();
+        EXPECT_EQ(service.isSignedIn(), then == Then::SignIn || (!skipped && then == Then::Nothing));
+    }
+}
+
 TEST_F(LocalServicesTest, TheRecordFileStaysUnderItsCapAndKeepsTheNewestWholeLines) {
     const TemporaryFolder folder;
     const auto file = folder.path / "new" / "records.jsonl";

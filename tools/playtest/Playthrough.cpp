@@ -11,6 +11,7 @@
 #include "engine/os/Clock.h"
 #include "engine/os/Device.h"
 #include "engine/os/Random.h"
+#include "engine/os/Rumble.h"
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
@@ -27,10 +28,14 @@
 #include "tools/playtest/Languages.h"
 #include "tools/playtest/ScreenReport.h"
 #include "tools/playtest/Script.h"
+#include "tools/playtest/Value.h"
 
 namespace {
 constexpr std::uint64_t k_FreeBytes = std::uint64_t{64} << 30;
-}
+
+int g_RumblePulses = 0;
+const Value k_RumblePulses("rumble.pulses", [] { return g_RumblePulses; });
+}  // namespace
 
 struct Playthrough::Studio {
     Window window{Window::Unseen{}};
@@ -47,6 +52,8 @@ Playthrough::Playthrough(Options options, Carried carriedOver)
     // Each process has its own stream, or a restarted game would make the same "unique" ids again.
     Random::SeedAll(m_Options.seed + (std::uint64_t{1} << 32) * carried.restarts);
     Device::Override() = {.id = "playtest", .freeBytes = k_FreeBytes};
+    // The game runs as on a phone that can vibrate, and a script counts the pulses.
+    Rumble::SetMotor([](const Rumble::Pulse&) { ++g_RumblePulses; });
     View::SetPixelSize(carried.width, carried.height);
     ApplyLanguage();
 
@@ -61,6 +68,7 @@ Playthrough::Playthrough(Options options, Carried carriedOver)
 
 Playthrough::~Playthrough() {
     m_Launch.reset();
+    Rumble::SetMotor(nullptr);
     Mixer::Close();
     Log::SetSink(m_FormerSink);
     std::error_code ignored;

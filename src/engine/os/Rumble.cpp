@@ -26,6 +26,10 @@ void Rumble::SetMotor(Motor motor) {
     g_Motor = std::move(motor);
 }
 
+bool Rumble::IsAvailable() {
+    return static_cast<bool>(g_Motor);
+}
+
 void Rumble::Play(const Pulse& pulse) {
     if (g_Motor) g_Motor(pulse);
 }

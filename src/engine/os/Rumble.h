@@ -16,5 +16,7 @@ public:
     static void OpenDevices();
     static void SetMotor(Motor motor);
 
+    /// Whether pulses go anywhere at all: false on a machine that cannot shake anything.
+    static bool IsAvailable();
     static void Play(const Pulse& pulse);
 };

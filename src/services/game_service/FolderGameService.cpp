@@ -1,7 +1,9 @@
 #include "services/game_service/FolderGameService.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "services/support/Files.h"
 
 namespace {
@@ -10,11 +12,30 @@ constexpr const char* k_LeaderboardFile = "leaderboards.json";
 
 }  // namespace
 
-void FolderGameService::ManagedSignIn(std::function<void()>) {
+void FolderGameService::ManagedSignIn(std::function<void()> onSkipped) {
+    std::error_code error;
+    if (std::filesystem::exists(m_SignedOutFile, error)) {
+        m_Replies.Post(std::move(onSkipped));
+    } else {
+        SignIn();
+    }
+}
+
+void FolderGameService::SignIn() {
+    std::error_code ignored;
+    std::filesystem::remove(m_SignedOutFile, ignored);
     m_Replies.Post([this] {
         m_IsSignedIn = true;
         onSignInSucceeded.Raise();
     });
+}
+
+void FolderGameService::SignOut() {
+    m_IsSignedIn = false;
+    // Should the file not be written, the next run signs in again by itself, which loses nothing.
+    if (const std::error_code error = Files::Replace(m_SignedOutFile, "")) {
+        Log::Warning(fmt::format("The sign-out cannot be kept in {}: {}.", m_SignedOutFile.string(), error.message()));
+    }
 }
 
 void FolderGameService::OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string)> onDone) {

@@ -6,13 +6,16 @@
 #include "services/support/Replies.h"
 
 /// Keeps saved games and best scores as files in one folder, which may be synced between devices.
-/// Signing in always succeeds, and the last write wins.
+/// Signing in always succeeds, and the last write wins. A sign-out is remembered in a file of this device's own.
 class FolderGameService : public GameService {
 public:
-    explicit FolderGameService(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
+    FolderGameService(std::filesystem::path folder, std::filesystem::path signedOutFile)
+        : m_Folder(std::move(folder)), m_SignedOutFile(std::move(signedOutFile)) {}
 
     bool isSignedIn() const override { return m_IsSignedIn; }
     void ManagedSignIn(std::function<void()> onSkipped) override;
+    void SignIn() override;
+    void SignOut() override;
 
     void OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string)> onDone) override;
     void ReadSavedGame(const SavedGame& game, std::function<void(std::string, std::string)> onDone) override;
@@ -25,6 +28,7 @@ private:
     std::filesystem::path FileOf(const SavedGame& game) const { return m_Folder / (game.name + ".save"); }
 
     std::filesystem::path m_Folder;
+    std::filesystem::path m_SignedOutFile;
     bool m_IsSignedIn = false;
     Replies m_Replies;
 };

@@ -17,8 +17,13 @@ public:
     virtual ~GameService() = default;
 
     virtual bool isSignedIn() const = 0;
-    /// Ends in exactly one of `onSignInSucceeded`, `onSignInFailed` and `onSkipped` (the service has stopped asking).
+    /// Ends in exactly one of `onSignInSucceeded`, `onSignInFailed` and `onSkipped` (the service has stopped asking,
+    /// as it does once the player has signed out).
     virtual void ManagedSignIn(std::function<void()> onSkipped) = 0;
+    /// The sign-in that the player asked for: it always asks, and ends in `onSignInSucceeded` or `onSignInFailed`.
+    virtual void SignIn() = 0;
+    /// Until the player signs in again, also in later runs, managed sign-ins are skipped.
+    virtual void SignOut() = 0;
 
     /// Conflicts between devices are resolved without asking.
     virtual void OpenSavedGame(const std::string& name, std::function<void(SavedGame, std::string error)> onDone) = 0;

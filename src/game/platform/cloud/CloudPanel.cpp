@@ -5,16 +5,13 @@
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/core/StringUtils.h"
-#include "game/state/SaveData.h"
+#include "game/platform/cloud/RunnerLeaderboard.h"
 #include "game/ui/GlobalUI.h"
 #include "services/Services.h"
 
 DEFINE_COMPONENT(CloudPanel)
 
 namespace {
-
-constexpr const char* k_RunnerAchievement = "KaijuRunPlay";
-constexpr const char* k_RunnerLeaderboard = "Ded! Ezuvo!";
 
 GameService& Service() {
     return *Services::Instance().gameService;
@@ -55,8 +52,7 @@ void CloudPanel::StartIfSignedIn(CloudSave::ActionType action, std::string_view 
 }
 
 void CloudPanel::ReportLeaderboardScore() {
-    const auto achievement = Save().GetAchievement(k_RunnerAchievement);
-    if (achievement && achievement->value != 0) Service().ReportScore(k_RunnerLeaderboard, achievement->value, nullptr);
+    RunnerLeaderboard::ReportScore();
 }
 
 void CloudPanel::InitTextDescription() {

@@ -1,0 +1,11 @@
+#include "game/audio/SoundManager.h"
+#include "tools/playtest/Value.h"
+
+namespace {
+
+const Value k_MusicMuted("sound.musicMuted", [] { return SoundManager::muteMusic(); });
+/// Both the battle's sounds and the interface's clicks.
+const Value k_EffectsMuted("sound.effectsMuted",
+                           [] { return SoundManager::muteSounds() && SoundManager::muteUISounds(); });
+
+}  // namespace
