@@ -18,6 +18,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/TimeManager.h"
+#include "game/hq/OptionPanel.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/stage_events/camera/CameraManager.h"
 #include "game/state/SaveData.h"
@@ -51,6 +52,7 @@ void HQManager::ShowHQ(bool value) {
     hq->SetActive(value);
     cityListPanel->ShowEarth();
     toggleGroup->SetAllOff();
+    optionPanel->OnDeactive();
     UpdateShopTab();
     if (value) {
         Freeze();
@@ -157,6 +159,9 @@ void HQManager::ActivateEnterMoonGlitch() {
 void HQManager::OnTabChanged() {
     const bool anyOn = toggleGroup->AnyOn();
     worldTabOn->SetActive(!anyOn);
+    cityListPanel->SetActive(!anyOn);
+    pageDim->SetActive(anyOn);
+    UpdateOptionPanel();
     // A tab on screen is left by the back key, for the world map.
     if (anyOn == m_IsTabBackKeySet || !hq->IsActive() || (anyOn && TutorialManager::Instance().isRunning())) return;
     m_IsTabBackKeySet = anyOn;
@@ -166,6 +171,20 @@ void HQManager::OnTabChanged() {
     } else {
         ApplicationManager::Instance().CancelBackKeyEvent(backToMap);
     }
+}
+
+void HQManager::UpdateOptionPanel() {
+    // The settings panel is shown and hidden through its own calls, which take its back-key handler along.
+    if (optionsToggle->IsOn() && hq->IsActive()) {
+        optionPanel->Show();
+    } else if (optionPanel->IsActive()) {
+        optionPanel->OnDeactive();
+    }
+}
+
+void HQManager::OnLateFrame() {
+    // The back key closes the settings panel by itself; the world map comes back with it.
+    if (optionsToggle->IsOn() && !optionPanel->IsActive()) ShowWorldMap();
 }
 
 void HQManager::ShowWorldMap() {

@@ -14,6 +14,7 @@ class Canvas;
 class CityListPanel;
 class HQTopPanel;
 class Image;
+class OptionPanel;
 class Toggle;
 class ToggleGroup;
 
@@ -35,7 +36,10 @@ public:
     Ref<Animator> topPanelAnimator;
     Ref<Animator> tabPanelAnimator;
     // TODO: hold the collection's list and detail panels, and open a monster's detail, once the codex exists.
-    // TODO: hide the settings panel with the others on every show and hide, once it is in the options tab.
+    Ref<OptionPanel> optionPanel;
+    Ref<Toggle> optionsToggle;
+    /// Over the world map while a tab's page shows.
+    Ref<SceneObject> pageDim;
     Ref<SceneObject> hqLevelNewMark;
     Ref<ToggleGroup> toggleGroup;
     Ref<Toggle> shopToggle;
@@ -77,20 +81,22 @@ public:
 
     COMPONENT(HQManager, Component,
               FIELDS(hq, mainUICamera, hqScreenCamera, cityListPanel, topPanel, topPanelAnimator, tabPanelAnimator,
-                     hqLevelNewMark, toggleGroup, shopToggle, shopDeactiveButton, shopNewMark, worldTab, worldTabOn,
-                     onOpen, onClose, glitch, glitchMoon, glitchEnterMoonStage),
+                     optionPanel, optionsToggle, pageDim, hqLevelNewMark, toggleGroup, shopToggle, shopDeactiveButton,
+                     shopNewMark, worldTab, worldTabOn, onOpen, onClose, glitch, glitchMoon, glitchEnterMoonStage),
               OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
               ACTIONS(Open, Close, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
                       SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
 
 protected:
     void OnCreated() override;
+    void OnLateFrame() override;
 
 private:
     void Freeze();
     void Unfreeze();
     static bool isShopUnlocked();
     void OnTabChanged();
+    void UpdateOptionPanel();
 
     std::string m_SelectedCityID;
     Ref<AnalogTvEffect> m_AnalogTV;
