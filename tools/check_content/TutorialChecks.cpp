@@ -49,6 +49,7 @@ std::string_view Expectation(const Content& content, Parameter kind, std::string
         case Parameter::Dialogue: return unless(IsDialogueForAStep(text), "a chain of big dialogue boxes");
         case Parameter::Building: return unless(tables.buildings.contains(text), "a building");
         case Parameter::Mission: return unless(tables.missions.contains(text), "a mission");
+        case Parameter::City: return unless(tables.cities.contains(text), "a city");
         case Parameter::Button: return unless(EnumFromName<TutorialButtonID>(text).has_value(), "a button id");
         case Parameter::Executer: return unless(EnumFromName<TutorialExecuterID>(text).has_value(), "an executer id");
     }

@@ -11,6 +11,7 @@
 #include "game/battle/flow/Boost.h"
 #include "game/battle/flow/BossTimer.h"
 #include "game/city/BuildingManager.h"
+#include "game/city/hq/HQManager.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/CanvasUtils.h"
 #include "game/core/EventManager.h"
@@ -111,7 +112,7 @@ void InGameManager::OnApplicationResume() {
 }
 
 bool InGameManager::IsPlayerBusy() const {
-    // TODO: the headquarters count too, once they can be opened.
+    if (HQManager::hasInstance() && HQManager::Instance().isShown()) return true;
     const InGamePopupManager& popups = InGamePopupManager::Instance();
     return popups.loginBonusPopup->IsActive() || popups.adRewardPopup->IsActive() || adsController->isShow() ||
            TutorialManager::Instance().isRunning();

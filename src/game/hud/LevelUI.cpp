@@ -9,6 +9,8 @@ DEFINE_COMPONENT(LevelUI)
 float LevelUI::Progress(int64_t level, int64_t exp) {
     const int64_t start = SaveData::GetExpRequiredForNextLevel(level - 1);
     const int64_t span = SaveData::GetExpRequiredForNextLevel(level) - start;
+    // With no experience to a level (a factor below 1), every level is full.
+    if (span <= 0) return 1;
     return std::clamp(static_cast<float>(exp - start) / static_cast<float>(span), 0.0f, 1.0f);
 }
 

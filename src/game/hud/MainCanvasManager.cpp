@@ -7,6 +7,7 @@
 #include "game/battle/InGameManager.h"
 #include "game/battle/buffs/BuffAutoClick.h"
 #include "game/battle/spawn/MonsterSpawner.h"
+#include "game/city/hq/HQManager.h"
 #include "game/core/EventManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
 #include "game/stage_events/effects/EffectManager.h"
@@ -64,6 +65,8 @@ void MainCanvasManager::InitForCity() {
 void MainCanvasManager::AddListeners() {
     dungeonExitButton->onClick.Add(this, &Self::OnClickDungeonExitButton);
     infoButton->onClick.Add(this, &Self::OnClickInfoButton);
+    hqButton->onClick.Add(this, &Self::OnClickHQButton);
+    HQManager::Instance().onClose.Add(this, &Self::OnCloseHQ);
     torvanaxChallengeButton->onClick.Add(&InGameManager::Instance(), &InGameManager::TorvanaxChallenge);
     manaRefillButton->onClick.Add(this, &Self::OnClickDefeatUICashManaRefill);
     defeatBoostButton->onClick.Add(this, &Self::OnClickDefeatBoostButton);

@@ -118,13 +118,15 @@ public:
     Ref<InGameKaijuCardUI> kaijuCardUI;
     Ref<AnimationEventCallback> cardUseCutSceneObject;
     Ref<Image> cardUseCutSceneImage;
-    // TODO: wire the level, HQ, shop, auto-click, hero and mailbox buttons once their screens exist.
+    // TODO: wire the level, shop, auto-click, hero and mailbox buttons once their screens exist.
     // TODO: pay out the offerwall's balance, with the shop.
 
     void InitMissionUI();
     void OnClickInfoButton();
     void OnClickMissions();
     void UpdateInfoButtonUpgradeMark();
+    void OnClickHQButton();
+    void OnCloseHQ();
     void SetHQLinksInteractable(bool value);
     void UpdateHQButtonColor();
     void UpdateHQButtonNewMark();
@@ -279,7 +281,7 @@ public:
                      dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon,
                      dungeonExitBalloon, dungeonManaAnimator, cityOnlyObjects),
               FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut),
-              ACTIONS(OnClickMissions, OnButtonClickGear, FadeOut, FadeIn))
+              ACTIONS(OnClickMissions, OnClickHQButton, OnButtonClickGear, FadeOut, FadeIn))
 
 protected:
     void OnCreated() override;

@@ -19,6 +19,8 @@ public:
     void Init(TutorialIndicatorGroup& group, std::string_view text, Callback callback);
     /// Does nothing unless the control is lifted.
     void PutBack();
+    /// Whether a guide points at it now.
+    bool isLifted() const { return m_IsMoved; }
 
     COMPONENT(TutorialButton, Component, FIELDS(buttonID, flipArrow), OPTIONAL(indicatorPositionTransform))
 

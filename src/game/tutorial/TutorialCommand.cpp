@@ -5,6 +5,7 @@
 #include "game/battle/monster/Monster.h"
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/city/BuildingManager.h"
+#include "game/city/hq/HQManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/TimeManager.h"
@@ -47,7 +48,7 @@ void CloseCardHand() {
     MainCanvasManager::Instance().kaijuCardUI->CloseCardDeck(0);
 }
 
-// TODO: add the commands that drive the headquarters and the heroes' screen once those exist.
+// TODO: add the commands that drive the HQ rewards and the heroes' screen once those exist.
 // clang-format off
 const TutorialCommand k_Commands[] = {
     {"None", AtOnce, {}, [](Manager, Row) {}},
@@ -77,6 +78,7 @@ const TutorialCommand k_Commands[] = {
     {"CameraClearFocus", Later, {}, [](Manager manager, Row) { manager.CameraClearFocus(); }},
 
     {"OpenCardUI", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().OpenCardGroup(); }},
+    {"SelectCity", AtOnce, {P::City}, [](Manager, Row row) { HQManager::Instance().SelectCity(row.param0); }},
     {"HQLinksInteractable", AtOnce, {P::Flag},
      [](Manager, Row row) { MainCanvasManager::Instance().SetHQLinksInteractable(FlagOf(row.param0)); }},
     {"UpdateHQButtonColor", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().UpdateHQButtonColor(); }},

@@ -12,6 +12,7 @@
 #include "game/battle/buildings/FireEvent.h"
 #include "game/battle/monster/Monster.h"
 #include "game/battle/monster/WeakPoint.h"
+#include "game/city/hq/HQManager.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/collections/hand/InGameKaijuCardUIElement.h"
 #include "game/core/MetaData.h"
@@ -88,6 +89,11 @@ double Bot::Move() {
 
     // A guide that waits behind the city's list shows no pointer until the list is closed.
     if (IsGuided() && m_Shopper.CloseList()) return k_GlanceSeconds;
+    // The headquarters are for another day: the bot goes back to the fight.
+    if (!IsGuided() && HQManager::Instance().isShown()) {
+        Input::Back();
+        return k_GlanceSeconds;
+    }
     const bool isTapping = TapsPerSecond() > 0;
     if (isTapping && SwipeFever()) return 0;
     if (!IsGuided()) {

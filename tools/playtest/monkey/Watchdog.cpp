@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/loading/CommonLoadingUI.h"
 #include "game/battle/InGameManager.h"
+#include "game/city/hq/HQManager.h"
 #include "game/core/TimeManager.h"
 #include "game/stage_events/effects/GameCanvasManager.h"
 #include "game/stage_events/fever/FeverPoint.h"
@@ -56,6 +57,7 @@ bool Watchdog::IsQuiet() {
     if (!IsInBattle() || Save().IsCurrentCityDefeated() || TutorialManager::Instance().isRunning()) return false;
     if (DialogueManager::hasInstance() && DialogueManager::Instance().isOpened()) return false;
     if (!World::FindAll<BasePopup>().empty() || IsSpinning()) return false;
+    if (HQManager::hasInstance() && HQManager::Instance().isShown()) return false;
     // An entrance or a death holds the battle too, but never for long, so it needs no test of its own.
     return !GameCanvasManager::Instance().feverPoint->crosshair->IsActive();
 }

@@ -2,6 +2,7 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/app/SceneLoader.h"
 #include "game/battle/InGameManager.h"
+#include "game/city/hq/HQManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -35,7 +36,7 @@ void InGameManager::OnLevelUp() {
 void InGameManager::AddCity(std::string_view cityID) {
     if (!Save().ContainsCity(cityID)) Save().AddCity(cityID);
     Save().GetCity(cityID)->ChangePhase(CitySave::Phase::CanDispatch);
-    // TODO: select the new city on the world map, once there is one.
+    HQManager::Instance().SelectCity(std::string(cityID));
     Save().SaveCities();
 }
 

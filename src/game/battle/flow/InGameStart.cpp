@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "game/ads/OfferwallManager.h"
 #include "game/app/GameBase.h"
 #include "game/app/SceneLoader.h"
@@ -84,6 +85,9 @@ DateTime LocalDate(DateTime time) {
 
 Routine InGameManager::StartCoro() {
     Time::SetTargetFrameRate(k_FrameRate);
+    // A scene changed from the headquarters left these off.
+    Input::SetDetectsUi(true);
+    Input::SetPicksWorld(true);
     Time::SetScale(1);
     SceneLoader::Instance().FadeIn();
     MainCanvasManager::Instance().LoadStart();

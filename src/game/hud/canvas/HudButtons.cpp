@@ -2,8 +2,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "game/ads/OfferwallManager.h"
 #include "game/battle/InGameManager.h"
 #include "game/city/BuildingManager.h"
+#include "game/city/hq/HQManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/core/MetaData.h"
 #include "game/hud/MainCanvasManager.h"
@@ -11,6 +13,7 @@
 #include "game/shop/missions/MissionManager.h"
 #include "game/shop/missions/MissionUIItem.h"
 #include "game/state/SaveData.h"
+#include "game/tutorial/TutorialButton.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GlobalUI.h"
 #include "game/ui/widgets/AnimationEventCallback.h"
@@ -45,6 +48,19 @@ Routine MainCanvasManager::UpdateInfoNewCoro() {
 void MainCanvasManager::UpdateInfoButtonUpgradeMark() {
     if (!BuildingManager::hasInstance()) return;
     infoButtonUpgradeImage->SetEnabled(BuildingManager::Instance().FindExistUpgrade());
+}
+
+void MainCanvasManager::OnClickHQButton() {
+    // A lesson under way may lead into the headquarters, but no stray press leaves it behind them: the back key could
+    // not bring the player out again while it runs.
+    const Ref<TutorialButton> guide = hqButton->Get<TutorialButton>();
+    if (TutorialManager::Instance().isRunning() && !(guide && guide->isLifted())) return;
+    HQManager::Instance().ShowHQ(true);
+    OfferwallManager::RequestPlacement(OfferwallPlacement::Country_Enter);
+}
+
+void MainCanvasManager::OnCloseHQ() {
+    UpdateHQButtonNewMark();
 }
 
 void MainCanvasManager::SetHQLinksInteractable(bool value) {

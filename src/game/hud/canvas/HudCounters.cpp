@@ -2,22 +2,12 @@
 #include "engine/particles/Particles.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/city/hq/HQManager.h"
 #include "game/core/MetaData.h"
+#include "game/hud/CounterText.h"
 #include "game/hud/LevelUI.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/state/SaveData.h"
-
-namespace {
-
-void Approach(NumberSet& shown, NumberSet target, float speed, Text& text) {
-    if (shown == target) return;
-    const NumberSet next = NumberSet::Lerp(shown, target, speed);
-    // Rounding can leave the last step too small to take.
-    shown = next == shown ? target : next;
-    text.SetText(shown.ToString());
-}
-
-}  // namespace
 
 void MainCanvasManager::InitCounters() {
     ResetDisplayCoinAndRodad();
@@ -40,8 +30,8 @@ Routine MainCanvasManager::UpdateTextCoro() {
 
 void MainCanvasManager::UpdateText() {
     if (!Save().isLoaded()) return;
-    Approach(m_DisplayCoin, m_TargetCoin, k_LerpSpeed, *coinCounterText);
-    Approach(m_DisplayRodad, m_TargetRodad, k_LerpSpeed, *rodadText);
+    EaseCounterText(m_DisplayCoin, m_TargetCoin, k_LerpSpeed, *coinCounterText);
+    EaseCounterText(m_DisplayRodad, m_TargetRodad, k_LerpSpeed, *rodadText);
     if (const NumberSet dps = Save().currentCityTotalDps(); dps != m_TotalDps) {
         m_TotalDps = dps;
         dpsText->SetText(dps.ToString());
@@ -93,5 +83,7 @@ void MainCanvasManager::OnChangeExp() {
 }
 
 void MainCanvasManager::OnChangeLevelReward() {
-    levelButtonNewMark->SetActive(!Save().GetLevelRewards().empty());
+    const bool isWaiting = !Save().GetLevelRewards().empty();
+    levelButtonNewMark->SetActive(isWaiting);
+    HQManager::Instance().hqLevelNewMark->SetActive(isWaiting);
 }

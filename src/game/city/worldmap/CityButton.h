@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/state/records/CitySave.h"
+
+class Animator;
+class Button;
+class Group;
+class Image;
+class PlanetMovement;
+class Text;
+
+/// A city's pin on the globe: its name, flag and state (locked with the level that opens it, ready for dispatch,
+/// the current city, another open city with its waiting income, or under attack). A tap opens the city's side panel
+/// and turns the globe to it. A city that has no scene yet (not `use`) stays locked whatever its level.
+class CityButton : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<SceneObject> infoPanelObject;
+    Ref<Text> cityNameText;
+    Ref<SceneObject> openLevelLock;
+    Ref<Text> cityStateText;
+    Ref<SceneObject> cityCoinObject;
+    Ref<Text> cityCoinText;
+    Ref<Image> flagImage;
+    Ref<SceneObject> coinBalloonObject;
+    Ref<Text> coinTextMesh;
+    Color nameColor_Current, nameColor_Opened, nameColor_CanDispatch, nameColor_Defeat, nameColor_Closed;
+    Color stateColor_Current, stateColor_Opened, stateColor_CanDispatch, stateColor_Defeat, stateColor_Closed;
+    Color flagColor_Normal, flagColor_Closed;
+    float defeatBlinkInterval = 0.5f;
+    /// The globe's marker of this city.
+    Ref<SceneObject> marker;
+    /// The plate's edge and mark for each state; a look may leave them out.
+    Ref<SceneObject> lockedEdge, openEdge, attackEdge, dispatchEdge;
+    Ref<SceneObject> openMark, attackMark, attackTarget;
+    // TODO: the event city's balloon and countdown, once the event stage can be opened from the map.
+
+    const std::string& cityID() const { return m_CityID; }
+    bool isShowInfo() const { return m_IsShowInfo; }
+
+    void Init(std::string cityID, Ref<PlanetMovement> planetMovement);
+    void UpdateUI();
+    void OnClick();
+    void ShowCityButton(bool value);
+    bool CanShowCoinBalloon() const;
+
+    COMPONENT(CityButton, Component,
+              FIELDS(animator, infoPanelObject, cityNameText, openLevelLock, cityStateText, cityCoinObject,
+                     cityCoinText, flagImage, coinBalloonObject, coinTextMesh, nameColor_Current, nameColor_Opened,
+                     nameColor_CanDispatch, nameColor_Defeat, nameColor_Closed, stateColor_Current, stateColor_Opened,
+                     stateColor_CanDispatch, stateColor_Defeat, stateColor_Closed, flagColor_Normal, flagColor_Closed,
+                     defeatBlinkInterval),
+              OPTIONAL(marker, lockedEdge, openEdge, attackEdge, dispatchEdge, openMark, attackMark, attackTarget),
+              ACTIONS(OnClick, UpdateUI))
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void ShowLocked();
+    void ShowOpened(const CitySave& save);
+    void Blink();
+    void ShowMarks(CitySave::Phase phase, bool isDefeat) const;
+
+    std::string m_CityID;
+    bool m_IsShowInfo = false;
+    bool m_IsBlink = false;
+    std::shared_ptr<CitySave> m_Save;
+    Ref<Button> m_Button;
+    Ref<PlanetMovement> m_PlanetMovement;
+};

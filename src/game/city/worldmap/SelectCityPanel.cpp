@@ -1,0 +1,81 @@
+#include "game/city/worldmap/SelectCityPanel.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/SceneLoader.h"
+#include "game/battle/InGameManager.h"
+#include "game/city/hq/HQManager.h"
+#include "game/city/worldmap/CityListPanel.h"
+#include "game/state/SaveData.h"
+#include "game/tables/GameData.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/GlobalUI.h"
+
+DEFINE_COMPONENT(SelectCityPanel)
+
+// TODO: the event city's block and its way into the event stage, once that scene exists.
+
+void SelectCityPanel::OnCreated() {
+    enterButton->onClick.Add(this, &SelectCityPanel::EnterCity);
+}
+
+void SelectCityPanel::OnEnabled() {
+    CallRepeating(k_UpdateUI_Interval, k_UpdateUI_Interval, {this, &SelectCityPanel::UpdateUI}, "UpdateUI");
+}
+
+void SelectCityPanel::OnDisabled() {
+    CancelCalls("UpdateUI");
+}
+
+void SelectCityPanel::Init(std::string cityID) {
+    m_CityID = std::move(cityID);
+    UpdateUI();
+    SetActive(true);
+}
+
+void SelectCityPanel::UpdateUI() {
+    const GameData& data = GameData::Instance();
+    if (const auto row = data.cities.find(m_CityID); row != data.cities.end()) {
+        cityNameText->SetText(data.GetText(row->second->nameTextID));
+        if (SpritePtr flag = GlobalUI::Instance().GetSprite(row->second->countryCode))
+            flagImage->SetSprite(std::move(flag));
+    }
+    infoObject->SetActive(true);
+    const auto save = Save().GetCity(m_CityID);
+    if (!save) return;
+    stageText->SetText(std::to_string(save->stage));
+    buildingText->SetText(std::to_string(save->buildingCount()));
+    dpsText->SetText(save->dpsExceptCardEffect.ToString());
+    bossKillText->SetText(std::to_string(save->bossIndex));
+    torvanaxKillText->SetText(std::to_string(save->torvanaxIndex));
+    ShowDefeat(save->defeat);
+    if (save->defeat) {
+        const std::string& monsterID = save->isTorvanaxReady ? save->nextTorvanaxID : save->nextBossID;
+        monsterImage->SetSprite(GlobalUI::Instance().GetSprite_MonsterIcon(monsterID + "_Icon"));
+    }
+}
+
+void SelectCityPanel::ShowDefeat(bool isDefeat) {
+    for (const Ref<Image>& frame : frameImages) frame->color = isDefeat ? frameDefeatColor : frameColor;
+    cityNameText->color = isDefeat ? cityNameDefeatColor : cityNameColor;
+    stageText->color = isDefeat ? stageTextDefeatColor : stageTextColor;
+    dpsText->color = isDefeat ? dpsTextDefeatColor : dpsTextColor;
+    enterButtonText->SetText(GameData::Instance().GetText(isDefeat ? "Retry" : "Enter"));
+    killInfoObject->SetActive(!isDefeat);
+    underAttackObject->SetActive(isDefeat);
+}
+
+void SelectCityPanel::EnterCity() {
+    if (m_CityID == Save().currentCityID()) {
+        // The battle goes on where it was, under a fade.
+        SceneLoader::Instance().FadeOutAndIn({this, [] { HQManager::Instance().ShowHQ(false); }});
+        return;
+    }
+    HQManager::Instance().cityListPanel->ClearTarget();
+    InGameManager::ChangeCity(m_CityID);
+}
+
+void SelectCityPanel::OnTouchBackground() {
+    if (!TutorialManager::Instance().isRunning()) HQManager::Instance().cityListPanel->ClearTarget();
+}
