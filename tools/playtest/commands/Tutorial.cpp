@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/city/hq/HQManager.h"
 #include "game/tutorial/Dialogue.h"
 #include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/DialogueSoundManager.h"
@@ -72,7 +73,13 @@ Waiting s_Waiting;
 void Follow(Playthrough& play, Arguments& arguments) {
     s_Waiting.Look();
     if (!arguments.Accept("to")) {
-        Finger(play).Tap(ObviousSpot());
+        // A newcomer who strayed into the headquarters with nothing pointed at leaves them as anyone would.
+        if (!Prompts::PointedSpot() && HQManager::hasInstance() && HQManager::Instance().isShown()) {
+            Input::Back();
+            play.RunFrames();
+        } else {
+            Finger(play).Tap(ObviousSpot());
+        }
         return s_Waiting.Look();
     }
 
@@ -97,10 +104,10 @@ void Fumble(Playthrough& play, Arguments& arguments) {
     }
 }
 
-const Command k_Follow(
-    "follow", "[to STEP]",
-    "Taps what the tutorial points at, else closes a popup, else taps the bay; once, or until that step runs.",
-    &Follow);
+const Command k_Follow("follow", "[to STEP]",
+                       "Taps what the tutorial points at, else closes a popup or the headquarters, else taps the bay; "
+                       "once, or until that step runs.",
+                       &Follow);
 const Command k_Fumble("fumble", "COUNT", "Taps that many random spots.", &Fumble);
 const Command k_Say("say", "DIALOGUE_ID", "Queues a dialogue.", [](Playthrough& play, Arguments& arguments) {
     DialogueManager::Instance().AddDialogueWithID(arguments.TakeText("a dialogue id"));
