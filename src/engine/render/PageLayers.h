@@ -27,8 +27,8 @@ public:
     /// Room for a page that has no place yet, or nothing when the free room is too small.
     std::optional<glm::ivec3> Place(std::uint64_t page, glm::ivec2 size);
     /// Empties the layer with the least of this frame in it, among those with room held by other frames or lost to
-    /// pages that are gone, and gives true. Pages of this frame that lay there lose their places. False when every layer
-    /// holds only pages of this frame.
+    /// pages that are gone, and gives true. Pages of this frame that lay there lose their places. False when every
+    /// layer holds only pages of this frame.
     bool MakeRoom();
     /// Gives back the room of a page that is gone for good; a layer left with no page is as good as new.
     void Forget(std::uint64_t page);

@@ -124,7 +124,9 @@ TEST_F(GraphicsDeviceTest, ACityLeftBehindGivesItsRoomToTheNextWithoutMovingShar
         for (std::size_t index = 0; index < city.size(); ++index) list.AddSprite(city[index], {}, Cell(1 + index), {});
         const Bitmap picture = device.DrawToBitmap(list);
         EXPECT_EQ(ColorAt(picture, Cell(0).Center()).r, 250);
-        for (std::size_t index = 0; index < city.size(); ++index) EXPECT_EQ(ColorAt(picture, Cell(1 + index).Center()).r, red);
+        for (std::size_t index = 0; index < city.size(); ++index) {
+            EXPECT_EQ(ColorAt(picture, Cell(1 + index).Center()).r, red);
+        }
     };
 
     visit(100);
