@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -14,7 +15,7 @@ public:
     Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    virtual ~Texture() = default;
+    virtual ~Texture();
 
     /// The whole page, with premultiplied alpha. It may run on a helper thread, beside other pages' and while the
     /// main thread waits for it.
@@ -29,6 +30,11 @@ public:
 
     /// Unique for the whole run, unlike the address.
     std::uint64_t id() const { return m_Id; }
+
+    /// The ids of the pages destroyed since the last call, whose room the graphics device may give to others.
+    static std::vector<std::uint64_t> TakeRetired();
+    /// Ids are noted only while a graphics device listens, so a game without a window keeps none.
+    static void NoteRetired(bool note);
 
 private:
     std::uint64_t m_Id;

@@ -132,6 +132,27 @@ TEST_F(GraphicsDeviceTest, AFrameOfMorePagesThanLayersGrowsTheTextureOnce) {
     }
 }
 
+TEST_F(GraphicsDeviceTest, ACityLeftBehindGivesItsRoomToTheNextWithoutMovingSharedPages) {
+    const Sprite shared = PlainSprite({250, 0, 0, 255});
+    const auto visit = [&](std::uint8_t red) {
+        // One page beside the shared one fills the first layer; five more fill the others.
+        std::vector<Sprite> city{PlainSprite({red, 0, 0, 255}, 1900)};
+        for (int index = 1; index <= 5; ++index) city.push_back(PlainSprite({red, 0, 0, 255}, 2048));
+        list.Clear();
+        list.AddSprite(shared, {}, Cell(0), {});
+        for (std::size_t index = 0; index < city.size(); ++index) list.AddSprite(city[index], {}, Cell(1 + index), {});
+        const Bitmap picture = device.DrawToBitmap(list);
+        EXPECT_EQ(ColorAt(picture, Cell(0).Center()).r, 250);
+        for (std::size_t index = 0; index < city.size(); ++index) {
+            EXPECT_EQ(ColorAt(picture, Cell(1 + index).Center()).r, red);
+        }
+    };
+
+    visit(100);
+    visit(150);
+    EXPECT_EQ(static_cast<const PlainPage&>(*shared.atlas).reads, 1);
+}
+
 TEST_F(GraphicsDeviceTest, TextStaysRightWhileTheGlyphAtlasFillsAndStartsOver) {
     const auto draw = [&](const char* text, float size) {
         TextLayout layout;

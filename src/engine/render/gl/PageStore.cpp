@@ -18,10 +18,6 @@ constexpr int k_UsualLayerCount = 6;
 constexpr std::size_t k_PagesDecodedAtOnce = 3;
 constexpr int k_LargeBlockBytes = 4 << 20;
 
-ShelfPacker EmptyLayer() {
-    return ShelfPacker({k_Size, k_Size});
-}
-
 void Upload(const Bitmap& bitmap, glm::ivec3 place) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, place.x, place.y, place.z, bitmap.width, bitmap.height, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -29,40 +25,41 @@ void Upload(const Bitmap& bitmap, glm::ivec3 place) {
 
 }  // namespace
 
-PageStore::PageStore() {
+PageStore::PageStore() : m_Layers(k_UsualLayerCount, {k_Size, k_Size}) {
 #ifdef __GLIBC__
     // Pages of 16 MB are decoded on helper threads. Once one is freed, glibc would serve the next from that thread's
     // own heap and keep it there for good; a fixed threshold always maps them afresh and hands them back.
     static const bool k_MapsLargeBlocks = mallopt(M_MMAP_THRESHOLD, k_LargeBlockBytes) != 0;
     (void)k_MapsLargeBlocks;
 #endif
+    Texture::NoteRetired(true);
     StartOver(k_UsualLayerCount);
 }
 
 PageStore::~PageStore() {
+    Texture::NoteRetired(false);
     glDeleteTextures(1, &m_Texture);
 }
 
 std::span<const glm::vec3> PageStore::Prepare(std::span<const Texture* const> pages) {
-    ++m_Frame;
+    m_Layers.StartFrame();
+    for (const std::uint64_t gone : Texture::TakeRetired()) m_Layers.Forget(gone);
     glBindTexture(GL_TEXTURE_2D_ARRAY, m_Texture);
-    // Decoding everything again is a rare stutter; copying to a larger texture would need both in memory at once.
-    // What was placed fitted into the layers there are, and no page is larger than a layer, so one more layer for
-    // each page that did not fit is enough for all of them.
+    // The pages of other frames, such as those of a city left behind, make room first. Only a frame that needs more
+    // than all the layers grows the texture, once, and has its pages decoded again: copying them into a larger
+    // texture would need both in memory at once.
     for (std::size_t left = PlaceAll(pages); left > 0; left = PlaceAll(pages)) {
-        StartOver(static_cast<int>(m_Layers.size() + left));
+        if (!m_Layers.MakeRoom()) {
+            StartOver(m_Layers.layerCount() + static_cast<int>(LayersWanted(pages, pages.size() - left)));
+        }
     }
     m_ReadAhead.clear();
     return m_Prepared;
 }
 
 std::size_t PageStore::PlaceAll(std::span<const Texture* const> pages) {
-    // Marked first, so that making room for one page never throws out another of this frame.
-    for (const Texture* page : pages) {
-        if (const auto found = m_Places.find(page->id()); found != m_Places.end()) {
-            m_Layers[found->second.z].lastUsedFrame = m_Frame;
-        }
-    }
+    // Marked first, so that making room for one page takes it from this frame's pages last.
+    for (const Texture* page : pages) m_Layers.Use(page->id());
 
     m_Prepared.clear();
     for (std::size_t index = 0; index < pages.size(); ++index) {
@@ -75,28 +72,41 @@ std::size_t PageStore::PlaceAll(std::span<const Texture* const> pages) {
 }
 
 std::optional<glm::ivec3> PageStore::Place(const Texture& page) {
-    if (const auto found = m_Places.find(page.id()); found != m_Places.end()) {
+    if (const std::optional<glm::ivec3> place = m_Layers.Use(page.id())) {
         if (const Texture::ChangedRows changed = page.TakeChangedRows(); changed.rows.height > 0) {
-            Upload(changed.rows, found->second + glm::ivec3(0, changed.top, 0));
+            Upload(changed.rows, *place + glm::ivec3(0, changed.top, 0));
         }
-        return found->second;
+        return place;
     }
 
-    const Bitmap bitmap = PixelsOf(page);
+    Bitmap bitmap = PixelsOf(page);
     if (bitmap.width > k_Size || bitmap.height > k_Size) {
         throw std::runtime_error("An atlas is larger than 2048 pixels");
     }
-    const std::optional<glm::ivec3> place = FindRoom({bitmap.width, bitmap.height});
-    if (!place) return std::nullopt;
-    m_Layers[place->z].lastUsedFrame = m_Frame;
-    m_Places.emplace(page.id(), *place);
+    const std::optional<glm::ivec3> place = m_Layers.Place(page.id(), {bitmap.width, bitmap.height});
+    if (!place) {
+        // Kept for when room has been made.
+        m_ReadAhead.emplace(page.id(), std::move(bitmap));
+        return std::nullopt;
+    }
     Upload(bitmap, *place);
     return place;
 }
 
+std::size_t PageStore::LayersWanted(std::span<const Texture* const> pages, std::size_t first) {
+    // No page is larger than a layer, and what has a place fitted into the layers there are.
+    std::vector<std::uint64_t> homeless;
+    for (const Texture* page : pages.subspan(first)) {
+        if (!m_Layers.Holds(page->id()) && std::ranges::find(homeless, page->id()) == homeless.end()) {
+            homeless.push_back(page->id());
+        }
+    }
+    return homeless.size();
+}
+
 void PageStore::ReadAhead(std::span<const Texture* const> pages) {
     const auto isNew = [this](const Texture* page) {
-        return !m_Places.contains(page->id()) && !m_ReadAhead.contains(page->id());
+        return !m_Layers.Holds(page->id()) && !m_ReadAhead.contains(page->id());
     };
     if (pages.empty() || !isNew(pages.front())) return;
 
@@ -124,22 +134,8 @@ Bitmap PageStore::PixelsOf(const Texture& page) {
     return bitmap;
 }
 
-std::optional<glm::ivec3> PageStore::FindRoom(glm::ivec2 size) {
-    for (std::size_t layer = 0; layer < m_Layers.size(); ++layer) {
-        if (const auto corner = m_Layers[layer].packer.Take(size)) return glm::ivec3(*corner, layer);
-    }
-
-    const auto oldest = std::ranges::min_element(m_Layers, {}, &Layer::lastUsedFrame);
-    if (oldest->lastUsedFrame == m_Frame) return std::nullopt;
-    const int layer = static_cast<int>(oldest - m_Layers.begin());
-    oldest->packer = EmptyLayer();
-    std::erase_if(m_Places, [layer](const auto& entry) { return entry.second.z == layer; });
-    return glm::ivec3(oldest->packer.Take(size).value(), layer);
-}
-
 void PageStore::StartOver(int layerCount) {
-    m_Places.clear();
-    m_Layers.assign(layerCount, Layer{EmptyLayer()});
+    m_Layers.StartOver(layerCount);
 
     // A driver frees a texture only once nothing is left to draw with it.
     glFinish();

@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/render/Bitmap.h"
-#include "engine/render/ShelfPacker.h"
+#include "engine/render/PageLayers.h"
 
 class Texture;
 
@@ -25,24 +25,18 @@ public:
     std::span<const glm::vec3> Prepare(std::span<const Texture* const> pages);
 
 private:
-    struct Layer {
-        ShelfPacker packer;
-        std::uint64_t lastUsedFrame = 0;
-    };
-
     /// How many pages, from the first that did not fit, are left without a place.
     std::size_t PlaceAll(std::span<const Texture* const> pages);
     /// Decodes the next few pages that are new side by side, since a first screen needs many at once.
     void ReadAhead(std::span<const Texture* const> pages);
     Bitmap PixelsOf(const Texture& page);
     std::optional<glm::ivec3> Place(const Texture& page);
-    std::optional<glm::ivec3> FindRoom(glm::ivec2 size);
+    /// How many layers more would hold the pages of this frame from `first` on that have no place yet.
+    std::size_t LayersWanted(std::span<const Texture* const> pages, std::size_t first);
     void StartOver(int layerCount);
 
     unsigned m_Texture = 0;
-    std::uint64_t m_Frame = 0;
-    std::vector<Layer> m_Layers;
-    std::unordered_map<std::uint64_t, glm::ivec3> m_Places;
+    PageLayers m_Layers;
     std::vector<glm::vec3> m_Prepared;
     std::unordered_map<std::uint64_t, Bitmap> m_ReadAhead;
 };
