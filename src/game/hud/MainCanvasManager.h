@@ -65,6 +65,9 @@ public:
     void ResetDisplayCoinAndRodad();
     void OnChangeExp();
     void OnChangeLevelReward();
+    /// While held, the level badge and bar keep what they show, so that a reward's own bar can count up to the
+    /// new level first. Letting go shows the saved level.
+    void HoldLevel(bool held);
 
     // The stage and its enemy (HudStage.cpp)
 
@@ -330,6 +333,7 @@ private:
     RoutineHandle m_StripCoro;
     int m_LastRevengeDialogueIndex = -1;
     bool m_HasDefeatDialogue = false;
+    bool m_IsLevelHeld = false;
     Ref<Group> m_CanvasGroup;
     RoutineHandle m_AutoClickCoro;
     Callback m_DownloadCompleteCallback;

@@ -83,6 +83,10 @@ void PopupController::OpenPopup() {
     request.popup->Init(request);
 }
 
+bool PopupController::isDimmed() const {
+    return m_Animator && m_Animator->IsEnabled() && !m_IsDimLeaving;
+}
+
 void PopupController::CheckPopupFinished() {
     if (!m_Popup.empty() || !m_Animator || !m_Animator->IsEnabled()) return;
     m_IsDimLeaving = true;

@@ -26,6 +26,8 @@ public:
     void StopTimerPopups() { StopAllRoutines(); }
     /// The requests not yet shown.
     int GetPopupCount() const { return static_cast<int>(m_Popup.size()); }
+    /// The dim is up, and not on its way out.
+    bool isDimmed() const;
 
     /// A popup has begun to close.
     void CheckPopupFinished();

@@ -72,11 +72,20 @@ void MainCanvasManager::ResetDisplayCoinAndRodad() {
     m_TargetRodad = Save().rodad();
 }
 
+void MainCanvasManager::HoldLevel(bool held) {
+    m_IsLevelHeld = held;
+    if (held) return;
+    UpdateLevelText();
+    OnChangeExp();
+}
+
 void MainCanvasManager::UpdateLevelText() {
+    if (m_IsLevelHeld) return;
     levelText->SetText(std::to_string(Save().level()));
 }
 
 void MainCanvasManager::OnChangeExp() {
+    if (m_IsLevelHeld) return;
     const bool isMax = Save().level() >= Save().maxLevel();
     expMaxObject->SetActive(isMax);
     expSlider->SetValue(isMax ? 1 : LevelUI::Progress(Save().level(), Save().exp()));

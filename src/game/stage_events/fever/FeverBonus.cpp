@@ -205,6 +205,7 @@ void FeverBonus::Shake() {
 
 void FeverBonus::ShowLevelUp() {
     if (std::exchange(m_HasReachedLevelUp, true)) return;
+    MainCanvasManager::Instance().HoldLevel(false);
     bossCompleteAnimator->SetTrigger(MetaData::k_Hash_Disappear);
     if (!m_IsLevelUp) {
         ShowTorvanaxWarning();
@@ -234,6 +235,7 @@ void FeverBonus::ShowTorvanaxWarning() {
 }
 
 void FeverBonus::FinishFeverBonus() {
+    MainCanvasManager::Instance().HoldLevel(false);
     TimeManager::Instance().ResumeBuildingUnit();
     Events().onFinishFeverBonus.Raise();
     Events().onAfterFinishFeverBonus.Raise();

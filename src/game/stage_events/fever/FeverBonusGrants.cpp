@@ -1,6 +1,7 @@
 #include "game/battle/flow/BossTimer.h"
 #include "game/battle/monster/Monster.h"
 #include "game/core/EventManager.h"
+#include "game/hud/MainCanvasManager.h"
 #include "game/stage_events/fever/FeverBonus.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
@@ -94,6 +95,8 @@ void FeverBonus::GiveCoinsAndExp() {
     m_StartExp = Save().exp();
     m_StartLevel = Save().level();
     m_RewardExp = Monster::Instance().isTorvanax() ? city.torvanaxExp : city.bossExp;
+    // The HUD shows the new level once the rewards panel has counted up to it.
+    if (MainCanvasManager::hasInstance()) MainCanvasManager::Instance().HoldLevel(true);
     m_IsLevelUp = Save().IncreaseExp(m_RewardExp);
     LogReward("exp", static_cast<double>(m_RewardExp));
 }

@@ -56,7 +56,8 @@ void UFO::Spawn(float duration, float speed, float stopPeriod, float stopDuratio
 
     CancelCalls();
     CallAfter(duration, {this, &UFO::GoAway});
-    ScheduleStop();
+    // The first hover waits for the saucer to be in: one on the way in would stop half beyond the screen's edge.
+    m_IsEntering = true;
 }
 
 Vec2 UFO::InsidePoint() const {
@@ -81,9 +82,10 @@ void UFO::OnFrame() {
     if (glm::distance(Position(), m_TargetPosition) >= k_ArrivalDistance) return;
     if (m_IsGoAway) {
         Deactive();
-    } else {
-        m_TargetPosition = InsidePoint();
+        return;
     }
+    m_TargetPosition = InsidePoint();
+    if (std::exchange(m_IsEntering, false)) ScheduleStop();
 }
 
 void UFO::SetMoving(bool isMoving) {
@@ -108,6 +110,7 @@ void UFO::Go() {
 void UFO::GoAway() {
     CancelCalls();
     m_IsGoAway = true;
+    m_IsEntering = false;
     m_TargetPosition = OutsidePoint();
     // The call that would have ended a hover has just been cancelled.
     SetMoving(true);

@@ -50,6 +50,7 @@ private:
     float m_Speed = 0, m_StopPeriod = 0, m_StopDuration = 0;
     bool m_IsDestroyed = false;
     bool m_IsGoAway = false;
+    bool m_IsEntering = false;
     Rect m_Boundary;
     Vec2 m_TargetPosition{0};
     Ref<Animator> m_Animator;
