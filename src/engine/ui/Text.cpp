@@ -99,6 +99,11 @@ float Text::ContentHeight(float atWidth) {
     return std::ceil(m_Layout.Measure(wrap ? atWidth : 0).y);
 }
 
+Vec2 Text::ContentSize() {
+    Refresh();
+    return m_Layout.text().empty() ? Vec2(0) : m_Layout.Measure();
+}
+
 bool Text::Overflows() {
     const Vec2 box = Size();
     return !GetText().empty() && m_Layout.Overflows(box);

@@ -33,6 +33,8 @@ public:
     void SetBold(bool isBold);
     bool Shrinks() const { return shrink; }
 
+    /// The room that the characters take at the size in use, which can be much less than the rectangle.
+    Vec2 ContentSize();
     /// Whether it sticks out of its rectangle even at its smallest size.
     bool Overflows();
     /// One line for each text on screen that overflows or has a character that no font draws.

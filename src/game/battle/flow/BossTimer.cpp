@@ -103,5 +103,6 @@ void BossTimer::ShowCountdown(bool shown) {
     remainTimeText->SetEnabled(shown);
     remainTimeText2->SetEnabled(shown);
     // The big digit would hide the numbers that start under it.
-    if (GameCanvasManager::hasInstance()) GameCanvasManager::Instance().damageTextKeepOut = remainTimeText;
+    if (GameCanvasManager::hasInstance())
+        GameCanvasManager::Instance().KeepDamageTextsFrom(shown ? remainTimeText : nullptr);
 }

@@ -1,5 +1,6 @@
 #include "game/stage_events/effects/GameCanvasManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/os/Random.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/ui/Text.h"
@@ -21,29 +22,70 @@ constexpr TemplateChoice<GameCanvasManager> k_DamageTexts[] = {
 
 /// Places drawn for a number before it settles for the least crowded one.
 constexpr int k_PlaceTries = 8;
-/// The width of a character of a number, against its font size, and the room its outline takes.
-constexpr float k_CharacterWidth = 0.58f;
-constexpr float k_OutlineRoom = 0.4f;
-constexpr float k_LineHeight = 1.05f;
-/// How far a number rises before it is gone, in its own units: it claims the whole way up.
+/// How far a number rises before it is gone, in its own units; the big ones rise furthest.
 constexpr float k_Rise = 70;
-
-/// The rectangle on the screen that a number's characters cover, which is much narrower than its box; with the rise,
-/// the whole way that they have yet to go.
-Rect Footprint(SceneObject& label, bool withRise = true) {
-    Text& text = *label.Get<Text>();
-    const Rect box = text.ScreenRect();
-    const float scale = box.Size().y / std::max(text.Size().y, 1.0f);
-    const auto characters = static_cast<float>(text.GetText().size());
-    const Vec2 size{text.FontSize() * (k_CharacterWidth * characters + k_OutlineRoom), text.FontSize() * k_LineHeight};
-    Rect footprint = Rect::Around(box.Center(), size * scale);
-    if (withRise) footprint.max.y += k_Rise * scale;
-    return footprint;
-}
+/// Digits fill about this share of their line; the rest is room above and below that hides nothing.
+constexpr float k_DigitHeight = 0.75f;
+/// A number pops up to this much of its size as it appears, and the numbers want a little room between them.
+constexpr float k_PopRoom = 1.25f;
+/// A number that has faded below this no longer hides what lies behind it, nor is it read.
+constexpr float k_SeenOpacity = 0.3f;
+/// The countdown's digit slams in from this much of its size at each second.
+constexpr float k_KeepOutSlam = 1.7f;
+/// The countdown's digit weighs far more than any crowding, so that a free place beside it always wins.
+constexpr float k_KeepOutWeight = 1000;
 
 float OverlapArea(const Rect& a, const Rect& b) {
     const Rect shared = a.Intersection(b);
     return shared.IsEmpty() ? 0 : shared.Size().x * shared.Size().y;
+}
+
+/// How strongly the object shows, with the fades of the widgets above it.
+float SeenOpacity(const SceneObject& object) {
+    float opacity = 1;
+    for (const SceneObject* it = &object; it; it = it->Parent()) {
+        if (const Widget* widget = Widget::Of(*it)) opacity *= widget->opacity;
+    }
+    return opacity;
+}
+
+/// The upright rectangle of the widget on the screen, with the scales and turns that it and those above it are
+/// animated to taken out, but not their moves.
+Rect RestingRect(Widget& widget) {
+    std::vector<std::pair<SceneObject*, Pose>> posed;
+    for (SceneObject* it = &widget.Object(); it; it = it->Parent()) {
+        posed.emplace_back(it, it->AnimatedPose());
+        it->SetAnimatedPose({.offset = it->AnimatedPose().offset});
+    }
+    const Rect rect = widget.ScreenRect();
+    for (const auto& [object, pose] : posed) object->SetAnimatedPose(pose);
+    return rect;
+}
+
+/// Where a number's characters lie on the screen, at their resting size, as high as it has risen; `pixels` is the
+/// screen's length of one of the number's own units. The rectangle of the label is far wider than its characters.
+Rect RestingFootprint(Text& text, float lineShare, float& pixels) {
+    const Rect box = RestingRect(text);
+    pixels = box.Size().y / std::max(text.Size().y, 1.0f);
+    const Vec2 characters = text.ContentSize() * Vec2(1, lineShare) + 2 * text.outline;
+    return Rect::Around(box.Center(), characters * pixels);
+}
+
+/// The part of the screen that the number covers from now until it is gone: it rises at its own pace, so it claims
+/// the rest of its way up, as wide as it is while it slams in.
+Rect Claim(SceneObject& label) {
+    float pixels = 1;
+    const Rect resting = RestingFootprint(*label.Get<Text>(), 1, pixels);
+    Rect claim = Rect::Around(resting.Center(), resting.Size() * std::max(k_PopRoom, label.AnimatedPose().scale.x));
+    claim.max.y += (k_Rise - label.AnimatedPose().offset.y) * pixels;
+    return claim;
+}
+
+/// What the player sees of the number's digits now, with the scale it is animated to.
+Rect SeenFootprint(SceneObject& label) {
+    float pixels = 1;
+    const Rect resting = RestingFootprint(*label.Get<Text>(), k_DigitHeight, pixels);
+    return Rect::Around(resting.Center(), resting.Size() * label.AnimatedPose().scale);
 }
 }  // namespace
 
@@ -57,10 +99,23 @@ void GameCanvasManager::CreateUIObject(std::string_view text, std::string_view n
     if (!label) return;
     label->Get<SetSimpleAnimatorAndText>()->Init(text);
     // A crowded box would pile the numbers into clumps that nobody can read.
-    if (!PlaceDamageText(*label)) MergeIntoNeighbour(*label);
+    PlaceDamageText(*label);
+    MakeWay(*label);
 }
 
-bool GameCanvasManager::PlaceDamageText(SceneObject& label) {
+void GameCanvasManager::KeepDamageTextsFrom(const Ref<Widget>& widget) {
+    damageTextKeepOut = widget;
+    const std::optional<Rect> keepOut = KeepOut();
+    if (!keepOut) return;
+    // The numbers that were there first would be lost under it.
+    for (const Ref<SceneObject>& label : ShownDamageTexts()) {
+        if (OverlapArea(Claim(*label), *keepOut) > 0) label->SetActive(false);
+    }
+}
+
+void GameCanvasManager::PlaceDamageText(SceneObject& label) {
+    // It is measured as it starts, not as its last showing ended.
+    label.GetInChildren<Animator>()->Advance(0);
     Random& random = Random::Decoration();
     Vec2 best{0};
     float bestCrowding = std::numeric_limits<float>::max();
@@ -74,24 +129,25 @@ bool GameCanvasManager::PlaceDamageText(SceneObject& label) {
         }
     }
     label.SetPosition(best);
-    return bestCrowding == 0;
+    StartBelowKeepOut(label);
 }
 
-void GameCanvasManager::MergeIntoNeighbour(SceneObject& label) {
-    const Rect mine = Footprint(label);
-    Ref<SceneObject> neighbour;
-    float mostHidden = 0;
+void GameCanvasManager::StartBelowKeepOut(SceneObject& label) {
+    const std::optional<Rect> keepOut = KeepOut();
+    float pixels = 1;
+    Text& text = *label.Get<Text>();
+    const Rect start = RestingFootprint(text, 1, pixels);
+    if (!keepOut || OverlapArea(start, *keepOut) == 0) return;
+    // Every place drawn lay under the digit: the number starts just below it instead, which is still over the enemy.
+    text.SetScreenPosition({start.Center().x, keepOut->min.y - start.Size().y * 0.5f});
+}
+
+void GameCanvasManager::MakeWay(SceneObject& label) {
+    const Rect mine = Claim(label);
+    // The latest hit stands in for the numbers it would cover, so that one number is read there, not a clump.
     for (const Ref<SceneObject>& other : ShownDamageTexts()) {
-        if (other.Get() == &label) continue;
-        if (const float hidden = OverlapArea(mine, Footprint(*other)); hidden > mostHidden) {
-            neighbour = other;
-            mostHidden = hidden;
-        }
+        if (other.Get() != &label && OverlapArea(mine, Claim(*other)) > 0) other->SetActive(false);
     }
-    if (!neighbour) return;
-    // The latest hit takes the place of the number it would hide most, so one number stands there, not two.
-    label.SetPosition(neighbour->Position());
-    neighbour->SetActive(false);
 }
 
 std::vector<Ref<SceneObject>> GameCanvasManager::ShownDamageTexts() const {
@@ -105,30 +161,36 @@ std::vector<Ref<SceneObject>> GameCanvasManager::ShownDamageTexts() const {
 }
 
 std::pair<int, int> GameCanvasManager::CountCrowdedDamageTexts() {
-    const std::vector<Ref<SceneObject>> shown = ShownDamageTexts();
-    const auto isCrowded = [&](const Ref<SceneObject>& label) {
-        const Rect mine = Footprint(*label, false);
-        if (IsKeptOut(mine)) return true;
-        return std::ranges::any_of(shown, [&](const Ref<SceneObject>& other) {
-            return other != label && OverlapArea(mine, Footprint(*other, false)) > 0;
-        });
+    std::vector<Rect> seen;
+    for (const Ref<SceneObject>& label : ShownDamageTexts()) {
+        if (SeenOpacity(*label) >= k_SeenOpacity) seen.push_back(SeenFootprint(*label));
+    }
+    const bool isDigitSeen = KeepOut() && SeenOpacity(damageTextKeepOut->Object()) >= k_SeenOpacity;
+    const Rect digit = isDigitSeen ? damageTextKeepOut->ScreenRect() : Rect{};
+    const auto isCrowded = [&](const Rect& mine) {
+        if (OverlapArea(mine, digit) > 0) return true;
+        return std::ranges::count_if(seen, [&](const Rect& other) { return OverlapArea(mine, other) > 0; }) > 1;
     };
-    return {static_cast<int>(shown.size()), static_cast<int>(std::ranges::count_if(shown, isCrowded))};
+    return {static_cast<int>(seen.size()), static_cast<int>(std::ranges::count_if(seen, isCrowded))};
 }
 
 float GameCanvasManager::Crowding(SceneObject& label) {
-    const Rect mine = Footprint(label);
+    const Rect mine = Claim(label);
     float crowding = 0;
     for (const Ref<SceneObject>& other : ShownDamageTexts()) {
-        if (other.Get() != &label) crowding += OverlapArea(mine, Footprint(*other));
+        if (other.Get() != &label) crowding += OverlapArea(mine, Claim(*other));
     }
-    if (IsKeptOut(mine)) crowding += OverlapArea(mine, damageTextKeepOut->ScreenRect()) * k_PlaceTries;
+    if (const std::optional<Rect> keepOut = KeepOut()) crowding += OverlapArea(mine, *keepOut) * k_KeepOutWeight;
     return crowding;
 }
 
-bool GameCanvasManager::IsKeptOut(const Rect& footprint) {
-    return damageTextKeepOut && damageTextKeepOut->IsActiveInHierarchy() && damageTextKeepOut->IsEnabled() &&
-           OverlapArea(footprint, damageTextKeepOut->ScreenRect()) > 0;
+std::optional<Rect> GameCanvasManager::KeepOut() {
+    if (!damageTextKeepOut || !damageTextKeepOut->Object().IsActiveInHierarchy() || !damageTextKeepOut->IsEnabled()) {
+        return std::nullopt;
+    }
+    // The numbers keep clear of the whole slam, not only of the digit as it is this moment.
+    const Rect resting = RestingRect(*damageTextKeepOut);
+    return Rect::Around(resting.Center(), resting.Size() * k_KeepOutSlam);
 }
 
 Ref<SceneObject> GameCanvasManager::Show(const Asset<Template>& prefab, Vec2 position) {

@@ -27,13 +27,14 @@ public:
         upgradeEffectPrefab;
     Ref<FeverPoint> feverPoint;
     bool isActive = true;
-    /// A widget on the screen, such as the boss's countdown, that no damage number starts under while it is shown.
-    Ref<Widget> damageTextKeepOut;
 
     /// The types are "Normal", "Bazooka", "Tank", "Critical", "ActiveSkill", "Hero" and "HeroEffect".
     void CreateDamageText(std::string_view text, std::string_view damageType);
     void CreateUIObject(std::string_view text, std::string_view name);
-    /// The damage numbers on show, and how many of them another number or the kept-out widget partly hides.
+    /// Keeps the damage numbers from starting under a widget on the screen, such as the boss's countdown, and hides
+    /// those under it now; none keeps them out.
+    void KeepDamageTextsFrom(const Ref<Widget>& widget);
+    /// The damage numbers that can be read, and how many of them another number or the kept-out widget partly hides.
     std::pair<int, int> CountCrowdedDamageTexts();
 
     Ref<SceneObject> CreateBuildingProgress(Vec2 position) { return Show(buildingProgressPrefab, position); }
@@ -55,14 +56,17 @@ public:
 
 private:
     Ref<SceneObject> Show(const Asset<Template>& prefab, Vec2 position);
-    /// A random place in the box, the one of a few that is least crowded by the numbers on show. False when every
-    /// place would hide part of another number.
-    bool PlaceDamageText(SceneObject& label);
-    /// Puts the label in the place of the number that it would hide most, which makes way.
-    void MergeIntoNeighbour(SceneObject& label);
-    /// How much of the label's number is hidden by the other numbers and the kept-out widget.
+    /// Puts the label at the least crowded of a few random places in the box.
+    void PlaceDamageText(SceneObject& label);
+    /// Moves the label down out from under the kept-out widget, should it start there.
+    void StartBelowKeepOut(SceneObject& label);
+    /// Hides the numbers on show that the label would cover on its way up.
+    void MakeWay(SceneObject& label);
+    /// How much of the screen the label's way up shares with the other numbers' and the kept-out widget.
     float Crowding(SceneObject& label);
     std::vector<Ref<SceneObject>> ShownDamageTexts() const;
-    /// Whether the kept-out widget is shown over that part of the screen.
-    bool IsKeptOut(const Rect& footprint);
+    /// Where the kept-out widget is, while it is shown.
+    std::optional<Rect> KeepOut();
+
+    Ref<Widget> damageTextKeepOut;
 };
