@@ -20,7 +20,7 @@ protected:
                   ->Get<UFO>();
     }
 
-    /// It hovers from the third second to the thirteenth.
+    /// It is in within about two seconds, and hovers from three seconds after that for ten.
     void Launch(float duration) {
         ufo->SetActive(true);
         ufo->Spawn(duration, 4, 3, 10, k_Area, [this] { onDestroyed(); }, [this] { ++ends; });
@@ -50,8 +50,8 @@ TEST_F(UfoTest, ItEntersFromTheSidesOrBelow) {
 }
 
 TEST_F(UfoTest, ItLeavesWhenItsTimeRunsOutDuringAHover) {
-    Launch(5);
-    RunSeconds(4);
+    Launch(7);
+    RunSeconds(6);
     ASSERT_TRUE(ufo->msgObject->IsActive());
     RunSeconds(1.1);
     EXPECT_FALSE(ufo->msgObject->IsActive());
@@ -67,7 +67,7 @@ TEST_F(UfoTest, TheNextFlightMovesAfterAHitInAHoverWhoseRewardPausedTheBattle) {
         TimeManager::Instance().PauseAll();
     };
     Launch(20);
-    RunSeconds(4);
+    RunSeconds(6);
     ShootDown();
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(ends, 1);
