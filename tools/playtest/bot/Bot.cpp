@@ -167,7 +167,7 @@ bool Bot::PlayCard() {
     // The open cards rise for a moment, and are judged playable once a second.
     if (!(*playable)->isActive()) return false;
     const Vec2 from = Objects::ScreenCenter((*playable)->Object());
-    m_Finger.Swipe(from, from + Vec2(0, k_CardLift), k_BeatSeconds);
+    m_Finger.Swipe(from, from + Vec2(0, k_CardLift), m_Profile.beatSeconds);
     return true;
 }
 
