@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/HeadquartersOverBattle.h"
 #include "benchmarks/HeavyBattle.h"
 #include "benchmarks/LoneMeasurement.h"
-#include "benchmarks/HeadquartersOverBattle.h"
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GraphicsDevice.h"

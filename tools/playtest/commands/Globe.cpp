@@ -16,6 +16,6 @@ void TurnGlobe(Playthrough& play, Arguments& arguments) {
     play.RunFrames();
 }
 
-const Command k_Globe("globe", "DEGREES", "Turns the headquarters' globe to that spin, upright, and stills its idle spin.",
-                      &TurnGlobe);
+const Command k_Globe("globe", "DEGREES",
+                      "Turns the headquarters' globe to that spin, upright, and stills its idle spin.", &TurnGlobe);
 }  // namespace
