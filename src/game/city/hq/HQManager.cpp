@@ -70,6 +70,8 @@ void HQManager::Freeze() {
     Time::SetTargetFrameRate(k_ShownFrameRate);
     CallRepeating(0, k_UpdateUI_Interval, {this, &HQManager::UpdateUI}, "UpdateUI");
     cityListPanel->cityButtonPanel->UpdateUI();
+    // The globe opens on the city that the player is in, or on the one that the HQ was opened to select.
+    cityListPanel->cityButtonPanel->Face(m_SelectedCityID.empty() ? Save().currentCityID() : m_SelectedCityID);
     HQUIEffectManager::Instance().DeactiveAll();
     topPanel->ResetDisplayCoinAndRodad();
     TimeManager::Instance().PauseAll();

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Widget.h"
 #include "game/city/hq/HQManager.h"
 #include "game/city/worldmap/AlwaysOnEarth.h"
 #include "game/city/worldmap/CityButton.h"
@@ -13,6 +14,7 @@ DEFINE_COMPONENT(CityButtonOnEarth)
 
 void CityButtonOnEarth::OnLateFrame() {
     if (!targetTransform) return;
+    if (!m_Plate) FindPlate();
     SetPosition(Camera::CurrentToScreen().Point(targetTransform->WorldPoint()));
     // Depth grows towards the viewer, so a place on the near side faces with a positive share.
     const float facing = targetTransform->facing();
@@ -27,4 +29,46 @@ void CityButtonOnEarth::OnLateFrame() {
     } else if (!button->isShowInfo() && facing > showFactor) {
         button->ShowCityButton(true);
     }
+    Lift(LiftOverNeighbours());
+}
+
+void CityButtonOnEarth::FindPlate() {
+    const Ref<SceneObject> plate = Object().FindDescendant("Plate");
+    const Ref<SceneObject> leader = Object().FindDescendant("pinLeader");
+    if (!plate || !leader) return;
+    m_Plate = Widget::Of(*plate);
+    m_Leader = Widget::Of(*leader);
+    m_PlateAt = m_Plate->At();
+    m_LeaderHeight = m_Leader->FixedSize().y;
+}
+
+bool CityButtonOnEarth::ShowsPlate() const {
+    const Ref<CityButton> button = Get<CityButton>();
+    return targetTransform && button && button->isShowInfo() && targetTransform->facing() > 0;
+}
+
+float CityButtonOnEarth::LiftOverNeighbours() const {
+    if (!m_Plate || !ShowsPlate()) return 0;
+    const Vec2 dot = Widget::Of(Object())->ScreenRect().Center();
+    const Vec2 plate = m_Plate->Size();
+    const float north = targetTransform->WorldPoint().y;
+    float lift = 0;
+    for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
+        if (other.Get() == this || !other->m_Plate || !other->ShowsPlate()) continue;
+        // The southern pin keeps its plate where it is; of two at one height, the later one rises.
+        const float otherNorth = other->targetTransform->WorldPoint().y;
+        if (otherNorth > north || (otherNorth == north && other->Object().SiblingIndex() > Object().SiblingIndex()))
+            continue;
+        const Vec2 gap = glm::abs(Widget::Of(other->Object())->ScreenRect().Center() - dot);
+        const Vec2 reach = (plate + other->m_Plate->Size()) * 0.5f;
+        const float clear = plate.y + k_PlateSpacing;
+        if (gap.x < reach.x && gap.y < clear) lift = std::max(lift, clear - gap.y);
+    }
+    return lift;
+}
+
+void CityButtonOnEarth::Lift(float height) {
+    if (!m_Plate) return;
+    m_Plate->SetAt(m_PlateAt + Vec2(0, height));
+    m_Leader->SetHeight(m_LeaderHeight + height);
 }

@@ -3,12 +3,16 @@
 #include "engine/scene/Component.h"
 
 class AlwaysOnEarth;
+class Widget;
 
 /// Keeps a button over its place on the globe. It fades as the place turns away, takes touches only while it can
-/// be seen, and folds a city's plate away near the globe's edge.
+/// be seen, and folds a city's plate away near the globe's edge. Where the plates of two close cities would overlap,
+/// the northern one stands higher on a longer leader, so that both stay readable.
 class CityButtonOnEarth : public Component {
 public:
     static constexpr float k_TransparentSpeed = 5.0f;
+    /// Between two plates stacked to clear each other, in canvas units.
+    static constexpr float k_PlateSpacing = 6.0f;
 
     Ref<AlwaysOnEarth> targetTransform;
     float showFactor = 0.6f;
@@ -17,4 +21,16 @@ public:
 
 protected:
     void OnLateFrame() override;
+
+private:
+    void FindPlate();
+    bool ShowsPlate() const;
+    /// How far this plate rises to clear the plates of the pins beside it.
+    float LiftOverNeighbours() const;
+    void Lift(float height);
+
+    Widget* m_Plate = nullptr;
+    Widget* m_Leader = nullptr;
+    Vec2 m_PlateAt{};
+    float m_LeaderHeight = 0;
 };

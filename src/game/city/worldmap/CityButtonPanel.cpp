@@ -5,6 +5,7 @@
 #include "game/city/worldmap/AlwaysOnEarth.h"
 #include "game/city/worldmap/CityButton.h"
 #include "game/city/worldmap/CityButtonOnEarth.h"
+#include "game/city/worldmap/PlanetMovement.h"
 #include "game/core/EventManager.h"
 #include "game/tables/GameData.h"
 
@@ -59,6 +60,12 @@ void CityButtonPanel::ShowCityButtons(bool value) {
 
 void CityButtonPanel::CityButtonsSetActive(bool value) {
     for (const Ref<CityButton>& button : m_CityButtonList) button->SetActive(value);
+}
+
+void CityButtonPanel::Face(std::string_view cityID) {
+    const auto found = std::ranges::find(m_CityButtonList, cityID, &CityButton::cityID);
+    if (found == m_CityButtonList.end() || !planetMovement) return;
+    planetMovement->Face(*(*found)->marker->Get<AlwaysOnEarth>());
 }
 
 void CityButtonPanel::OnSelect(std::string_view cityID) {

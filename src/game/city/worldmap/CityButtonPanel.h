@@ -29,6 +29,8 @@ public:
     void ShowCityButtons(bool value);
     void CityButtonsSetActive(bool value);
     void OnSelect(std::string_view cityID);
+    /// Turns the globe to the city's pin at once; a city without one leaves it as it is.
+    void Face(std::string_view cityID);
 
     COMPONENT(CityButtonPanel, Component, FIELDS(cityButtonPanelRoot, cityButtonPrefab),
               OPTIONAL(earthCenterTransform, planetMovement), ACTIONS(UpdateUI, OnSelect))

@@ -179,6 +179,13 @@ void PlanetMovement::InvokeStartAutoRotate() {
     CallAfter(autoRotateDelay, {this, &PlanetMovement::StartAutoRotate}, "StartAutoRotate");
 }
 
+void PlanetMovement::Face(const AlwaysOnEarth& place) {
+    // A place at longitude L comes to the front at spin -L, and at latitude B to the middle at tilt B.
+    spin = Wrapped(-place.longitude);
+    tilt = std::clamp(place.latitude, -limitAngleX, limitAngleX);
+    Apply();
+}
+
 void PlanetMovement::Zoom(float delta) {
     if (isLookingAtTarget) return;
     SetScale(std::clamp(scale() + delta, minZoomScale * m_InitScaleX, maxZoomScale * m_InitScaleX));

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class AlwaysOnEarth;
 struct Gesture;
 
 /// Turns a globe with one finger, zooms it with two, spins it slowly after a rest, and turns and zooms towards a
@@ -48,6 +49,8 @@ public:
     /// Whether a tilt step of `x` degrees may be taken: always, unless the tilt is at its limit and `x` leads on.
     bool CanRotateX(float x) const;
     void SetTarget(Ref<SceneObject> target) { lookAtTargetTransform = std::move(target); }
+    /// Turns the globe at once so that `place` looks straight out, or as near as the tilt's limit allows.
+    void Face(const AlwaysOnEarth& place);
 
     /// The tilt of the inner node and the spin of the outer one, each in 0..360.
     float AngleX() const;

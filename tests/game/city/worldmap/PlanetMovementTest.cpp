@@ -14,6 +14,7 @@ constexpr const char* k_Globe =
     "        autoRotateDelay='1000'>"
     "  <Sphere id='earth' radius='3'/>"
     "  <Object id='tokyo' with='AlwaysOnEarth' targetTransform='earth' latitude='35.69' longitude='139.69'/>"
+    "  <Object id='north' with='AlwaysOnEarth' targetTransform='earth' latitude='80' longitude='-100'/>"
     "</Object></Object>";
 
 /// The globe stands in the world, as the headquarters' does, not on the screen.
@@ -48,6 +49,26 @@ TEST_F(PlanetMovementTest, ATargetIsTurnedToTheFrontAndZoomedOnThenClearingGlide
     EXPECT_FALSE(planet.isGlidingBack());
     EXPECT_NEAR(planet.zoom, 1, 0.001f);
     EXPECT_NEAR(planet.tilt, 0, 0.5f);
+}
+
+TEST_F(PlanetMovementTest, FacingAPlaceBringsItToTheFrontAtOnceWithinTheTiltLimit) {
+    ShowGlobe();
+    auto& planet = Part<PlanetMovement>("planet");
+    auto& tokyo = Part<AlwaysOnEarth>("tokyo");
+    planet.Face(tokyo);
+    EXPECT_GT(tokyo.facing(), 0.999f);
+    EXPECT_NEAR(tokyo.WorldPoint().x, 0, 0.01f);
+    EXPECT_NEAR(tokyo.WorldPoint().y, 0, 0.01f);
+    EXPECT_NEAR(planet.AngleY(), 360 - 139.69f, 0.01f);
+
+    // Too far north for the limit: straight ahead across, as high as the tilt goes.
+    auto& north = Part<AlwaysOnEarth>("north");
+    planet.Face(north);
+    EXPECT_FLOAT_EQ(planet.tilt, planet.limitAngleX);
+    EXPECT_NEAR(planet.AngleY(), 100, 0.01f);
+    EXPECT_NEAR(north.WorldPoint().x, 0, 0.01f);
+    EXPECT_GT(north.WorldPoint().y, 0);
+    EXPECT_GT(north.facing(), 0.5f);
 }
 
 TEST_F(PlanetMovementTest, ALongDragStopsTheTiltAtItsLimitAndADragBackIsTaken) {
