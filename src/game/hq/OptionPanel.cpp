@@ -8,6 +8,7 @@
 #include "game/app/BuildUtils.h"
 #include "game/app/title/TitleBgmPlayerPrefs.h"
 #include "game/audio/SoundManager.h"
+#include "game/city/hq/HQPopupManager.h"
 #include "game/core/StringUtils.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/cloud/CloudSave.h"
@@ -152,7 +153,7 @@ void OptionPanel::SetGameServiceButtonInteractable(bool value) {
 }
 
 void OptionPanel::OpenLanguagePopup() {
-    // TODO: open the language popup through the headquarters' popup hub, once the headquarters exist.
+    HQPopupManager::Instance().OpenLanguagePopup();
 }
 
 void OptionPanel::OnGameCenterClick() {

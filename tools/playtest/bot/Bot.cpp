@@ -12,7 +12,11 @@
 #include "game/battle/buildings/FireEvent.h"
 #include "game/battle/monster/Monster.h"
 #include "game/battle/monster/WeakPoint.h"
+#include "game/city/hq/HQConfirmPopup.h"
 #include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
+#include "game/city/worldmap/CityListPanel.h"
+#include "game/city/worldmap/DispatchCityPanel.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/collections/hand/InGameKaijuCardUIElement.h"
 #include "game/core/MetaData.h"
@@ -57,6 +61,15 @@ bool IsGuided() {
     return TutorialManager::Instance().isRunning();
 }
 
+/// The first city, in the table's order, whose level is reached and whose price the wallet holds.
+std::optional<std::string> AffordableCity() {
+    for (const auto& [id, row] : GameData::Instance().cities) {
+        const auto city = Save().GetCity(id);
+        if (city && city->phase == CitySave::Phase::CanDispatch && Save().coin() >= row->dispatchCost) return id;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Bot::Play(double seconds) {
@@ -80,6 +93,8 @@ double Bot::TapsPerSecond() const {
 
 double Bot::Move() {
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
+    // The question before a dispatch is answered yes, where other popups are declined.
+    if (IsInBattle() && ConfirmDispatch()) return k_GlanceSeconds;
     // A popup that points at something of its own refuses to close until that is done.
     if (Prompts::FollowPopupPointer(m_Finger) || Prompts::AnswerPopup(m_Finger) || Prompts::FollowPointer(m_Finger)) {
         return k_GlanceSeconds;
@@ -89,7 +104,8 @@ double Bot::Move() {
 
     // A guide that waits behind the city's list shows no pointer until the list is closed.
     if (IsGuided() && m_Shopper.CloseList()) return k_GlanceSeconds;
-    // The headquarters are for another day: the bot goes back to the fight.
+    if (!IsGuided() && Dispatch()) return k_GlanceSeconds;
+    // Otherwise the headquarters are for another day: the bot goes back to the fight.
     if (!IsGuided() && HQManager::Instance().isShown()) {
         Input::Back();
         return k_GlanceSeconds;
@@ -142,6 +158,23 @@ bool Bot::Shop() {
     const std::optional<Purchase> best =
         m_Profile.buysCheapest ? Purchase::Cheapest() : Purchase::Best(TapsPerSecond());
     return (best && best->IsAffordable() && m_Shopper.Buy(best->buildingID)) || m_Shopper.CloseList();
+}
+
+bool Bot::Dispatch() {
+    const std::optional<std::string> city = AffordableCity();
+    if (!city) return false;
+    HQManager& hq = HQManager::Instance();
+    if (!hq.isShown()) return m_Finger.TryTap(&MainCanvasManager::Instance().hqButton->Object());
+    const DispatchCityPanel& panel = *hq.cityListPanel->dispatchCityPanel;
+    if (panel.IsActive() && panel.cityId() == *city) return m_Finger.TryTap(&panel.dispatchButton->Object());
+    // The headquarters open on a city that has just reached its level; another is found by its pin.
+    return m_Finger.TryTap(World::FindObject("CityPin_" + *city).Get());
+}
+
+bool Bot::ConfirmDispatch() {
+    if (!HQPopupManager::hasInstance() || !AffordableCity()) return false;
+    const HQConfirmPopup& popup = *HQPopupManager::Instance().confirmPopup;
+    return popup.IsActive() && m_Finger.TryTap(popup.Object().FindDescendant("okButton").Get());
 }
 
 bool Bot::OpenMissions() {

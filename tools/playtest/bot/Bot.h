@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/PaceLog.h"
@@ -47,6 +48,9 @@ private:
     bool OpenMissions();
     bool TakeRevenge();
     bool ChallengeTorvanax();
+    /// Goes to a city whose level is reached once the coins allow: the headquarters, the dispatch panel, its button.
+    bool Dispatch();
+    bool ConfirmDispatch();
     /// Opens the hand and lifts a card that can be paid for, while a giant can be hit.
     bool PlayCard();
 

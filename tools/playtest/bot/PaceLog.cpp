@@ -42,7 +42,8 @@ void PaceLog::Gap::Update(double now, bool happens) {
 
 PaceLog::Snapshot PaceLog::Snapshot::Take() {
     const CitySave& city = *Save().currentCity();
-    Snapshot state{.stage = city.stage,
+    Snapshot state{.city = Save().currentCityID(),
+                   .stage = city.stage,
                    .bosses = city.bossIndex,
                    .torvanaxes = city.torvanaxIndex,
                    .isDefeated = city.defeat,
@@ -61,6 +62,12 @@ void PaceLog::Observe(double now) {
     m_Now = now;
     const Snapshot state = Snapshot::Take();
     if (!std::isfinite(state.coin + state.dps) || state.coin < 0) Fail("{} coins, {} DPS", state.coin, state.dps);
+    // Each city counts its own stages, bosses and buildings, so a new one is measured from its arrival.
+    if (m_Last && m_Last->city != state.city) {
+        m_Last = state;
+        m_LastIncome = now;
+        Announce("arrived in " + state.city);
+    }
     if (!m_Last) m_Last = state;
 
     // A long spree in the city's list earns nothing, but it is no stall.

@@ -39,6 +39,7 @@ public:
 
 private:
     struct Snapshot {
+        std::string city;
         int stage = 0;
         int bosses = 0;
         int torvanaxes = 0;

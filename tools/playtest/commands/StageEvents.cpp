@@ -70,6 +70,11 @@ const Command k_Own("own", "CARD LEVEL EXP [dealt]",
 const Command k_Exp("exp", "AMOUNT", "Gives the player experience.", [](Playthrough&, Arguments& arguments) {
     LoadedSave().IncreaseExp(arguments.TakeCount("an amount"));
 });
+const Command k_Coins("coins", "AMOUNT", "Gives the player coins, as a reward does.",
+                      [](Playthrough& play, Arguments& arguments) {
+                          LoadedSave().IncreaseCoin(NumberSet(arguments.TakeNumber("an amount")), true);
+                          play.RunFrames();
+                      });
 const Command k_CardView("cardview", "CARD X Y", "Shows a card's face over the battle, named like the card.",
                          &ShowCard);
 const Command k_Dungeon("dungeon", "LEVEL fever TIME", "Fights a dungeon's enemies in the city that is on screen.",

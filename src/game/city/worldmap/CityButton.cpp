@@ -5,6 +5,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/city/hq/HQManager.h"
 #include "game/city/worldmap/CityListPanel.h"
 #include "game/city/worldmap/PlanetMovement.h"
@@ -39,6 +40,7 @@ void CityButton::Init(std::string cityID, Ref<PlanetMovement> planetMovement) {
     if (const CityData* row = RowOf(m_CityID)) {
         cityNameText->SetText(GameData::Instance().GetText(row->nameTextID));
         if (SpritePtr flag = GlobalUI::Instance().GetSprite(row->countryCode)) flagImage->SetSprite(std::move(flag));
+        if (plate) plate->SetPivot(row->showInfoLeft ? plateLeftPivot : plateRightPivot);
     }
     coinBalloonObject->SetActive(false);
     UpdateUI();

@@ -12,6 +12,7 @@ class Group;
 class Image;
 class PlanetMovement;
 class Text;
+class Widget;
 
 /// A city's pin on the globe: its name, flag and state (locked with the level that opens it, ready for dispatch,
 /// the current city, another open city with its waiting income, or under attack). A tap opens the city's side panel
@@ -20,6 +21,10 @@ class CityButton : public Component {
 public:
     Ref<Animator> animator;
     Ref<SceneObject> infoPanelObject;
+    /// The plate stands beside its leader, on the side the city's row asks for, so that neighbours do not overlap.
+    Ref<Widget> plate;
+    Vec2 plateLeftPivot{1, 0};
+    Vec2 plateRightPivot{0, 0};
     Ref<Text> cityNameText;
     Ref<SceneObject> openLevelLock;
     Ref<Text> cityStateText;
@@ -54,7 +59,8 @@ public:
                      nameColor_CanDispatch, nameColor_Defeat, nameColor_Closed, stateColor_Current, stateColor_Opened,
                      stateColor_CanDispatch, stateColor_Defeat, stateColor_Closed, flagColor_Normal, flagColor_Closed,
                      defeatBlinkInterval),
-              OPTIONAL(marker, lockedEdge, openEdge, attackEdge, dispatchEdge, openMark, attackMark, attackTarget),
+              OPTIONAL(marker, plate, plateLeftPivot, plateRightPivot, lockedEdge, openEdge, attackEdge, dispatchEdge,
+                       openMark, attackMark, attackTarget),
               ACTIONS(OnClick, UpdateUI))
 
 protected:
