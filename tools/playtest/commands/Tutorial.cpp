@@ -73,8 +73,9 @@ Waiting s_Waiting;
 void Follow(Playthrough& play, Arguments& arguments) {
     s_Waiting.Look();
     if (!arguments.Accept("to")) {
-        // A newcomer who strayed into the headquarters with nothing pointed at leaves them as anyone would.
-        if (!Prompts::PointedSpot() && HQManager::hasInstance() && HQManager::Instance().isShown()) {
+        // A newcomer who strayed into the headquarters between lessons leaves them as anyone would.
+        const bool inLesson = TutorialManager::hasInstance() && Tutorial().isRunning();
+        if (!inLesson && !Prompts::PointedSpot() && HQManager::hasInstance() && HQManager::Instance().isShown()) {
             Input::Back();
             play.RunFrames();
         } else {
