@@ -1,10 +1,12 @@
 #!/bin/bash
 # At every step of every chain the player quits, or presses back and fumbles, and still gets a playable game.
+# The checks are independent games, so a few run at once; each failure is written to a file of its own.
 playtest="$1/playtest"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 enter='include tests/play/enter.steps; until battle.started'
-faults=0
+at_once=${INTERRUPTIONS_AT_ONCE:-4}
+checks=0
 
 # Sets `start` (a game in which the chain is still to come), `cause` (what brings it on) and `after` (what must then work).
 stage_chain() {
@@ -42,17 +44,27 @@ check() {
         repeat follow until not tutorial.running within 30; expect not save.blocked; $after
         repeat follow until pauses.units == 0 within 30; repeat follow until pauses.monsters == 0 within 30
         repeat follow until camera.focuses == 0 within 30; repeat follow until tappable infoButton within 30"
-    if ! output=$("$playtest" --shots "$scratch" -e "$start; $cause; follow to $step; $mishap; ${recover//$'\n'/;}" 2>&1); then
-        printf 'At %s, after "%s":\n%s\n' "$step" "$mishap" "$output"
-        faults=1
+    if ! output=$("$playtest" --shots "$scratch/shots$checks" -e "$start; $cause; follow to $step; $mishap; ${recover//$'\n'/;}" 2>&1); then
+        printf 'At %s, after "%s":\n%s\n' "$step" "$mishap" "$output" > "$scratch/fault$checks"
     fi
+}
+
+# Starts a check in the background once fewer than $at_once are running.
+start_check() {
+    while (( $(jobs -rp | wc -l) >= at_once )); do wait -n; done
+    checks=$((checks + 1))
+    check "$@" &
 }
 
 while IFS='|' read -r step trigger; do
     [[ -n $trigger ]] && chain=$step
     [[ $step == ${2:-*} ]] || continue
-    check "$chain" "$step" "restart; $enter"
-    check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
+    start_check "$chain" "$step" "restart; $enter"
+    start_check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
                       { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork}.tsv)
-exit $faults
+wait
+faults=("$scratch"/fault*)
+[[ -e ${faults[0]} ]] || exit 0
+cat "${faults[@]}"
+exit 1
