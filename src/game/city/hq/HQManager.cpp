@@ -20,6 +20,7 @@
 #include "game/core/TimeManager.h"
 #include "game/hq/OptionPanel.h"
 #include "game/hud/MainCanvasManager.h"
+#include "game/shop/screen/ShopLoader.h"
 #include "game/stage_events/camera/CameraManager.h"
 #include "game/state/SaveData.h"
 #include "game/tutorial/DialogueManager.h"
@@ -107,6 +108,13 @@ void HQManager::SelectCity(std::string cityID) {
     } else {
         m_SelectedCityID = std::move(cityID);
     }
+}
+
+void HQManager::ShowShop(bool scrollToRodad) {
+    if (!isShopUnlocked()) return ShowBlockDialogue();
+    if (scrollToRodad) ShopLoader::SetScrollToRodad();
+    ShowHQ(true);
+    shopToggle->SetOn(true);
 }
 
 void HQManager::ShowBlockDialogue() {

@@ -63,7 +63,8 @@ public:
     void ShowHQ(bool value);
     void Open() { ShowHQ(true); }
     void Close() { ShowHQ(false); }
-    // TODO: open on the shop tab, scrolled to the premium goods if asked, once the shop exists.
+    /// Opens on the shop tab, scrolled to the premium currency if asked; only once the shop's lesson has been reached.
+    void ShowShop(bool scrollToRodad);
     /// Now if the HQ shows, else the next time it opens.
     void SelectCity(std::string cityID);
     void ShowBlockDialogue();
