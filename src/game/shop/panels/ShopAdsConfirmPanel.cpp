@@ -10,6 +10,7 @@
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
 #include "game/platform/TimeUtils.h"
+#include "game/shop/screen/ShopLoader.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
@@ -122,6 +123,7 @@ void ShopAdsConfirmPanel::OnClick() {
     if (m_DoFree) {
         const ShopData& product = *m_Product;
         const Handler<const ShopData&> onPurchase = m_OnPurchase;
+        if (const Ref<ShopLoader> shop = Object().GetInParents<ShopLoader>()) shop->HoldTaps();
         ClosePanel();
         if (onPurchase) onPurchase(product);
         return;

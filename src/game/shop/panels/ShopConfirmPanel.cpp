@@ -7,6 +7,7 @@
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
 #include "game/shop/Shop.h"
+#include "game/shop/screen/ShopLoader.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
 
@@ -88,6 +89,7 @@ void ShopConfirmPanel::OnClick() {
     // Closed first, so that a second tap finds no button.
     const ShopData& product = *m_Product;
     const Handler<const ShopData&> onPurchase = m_OnPurchase;
+    if (const Ref<ShopLoader> shop = Object().GetInParents<ShopLoader>()) shop->HoldTaps();
     ClosePanel();
     if (onPurchase) onPurchase(product);
 }

@@ -33,6 +33,7 @@ namespace {
 constexpr int k_ScrollFrames = 30;
 /// Room left above a target that the view scrolls to.
 constexpr float k_ScrollMargin = 40;
+constexpr double k_TapGuardSeconds = 0.4;
 
 /// A product of the fixed packs; none when the tables lack it.
 const ShopData* FixedProduct(std::string_view productID) {
@@ -95,6 +96,7 @@ void ShopLoader::OnDisabled() {
 }
 
 void ShopLoader::ClosePanels() {
+    tapGuard->SetActive(false);
     cardPackConfirmPanel->SetActive(false);
     rodadConfirmPanel->SetActive(false);
     packageConfirmPanel->SetActive(false);
@@ -188,6 +190,12 @@ void ShopLoader::OnFreeCardPurchase(const ShopData& product) {
                        GlobalUI::Instance().HideCommonLoadingUI();
                        GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Error));
                    }});
+}
+
+void ShopLoader::HoldTaps() {
+    tapGuard->SetActive(true);
+    CancelCalls("HoldTaps");
+    CallAfter(k_TapGuardSeconds, {this, [this] { tapGuard->SetActive(false); }}, "HoldTaps");
 }
 
 void ShopLoader::ShowProbabilityTable(const ShopData& product) {

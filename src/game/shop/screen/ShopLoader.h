@@ -43,6 +43,8 @@ public:
     Ref<ShopConfirmPanel> autoClickConfirmPanel;
     Ref<ShopGainCardPanel> gainCardPanel;
     Ref<CardPackProbabilityTable> probabilityTable;
+    /// Over the list for a moment after a purchase, so that the rest of a double tap reaches nothing behind.
+    Ref<SceneObject> tapGuard;
 
     static void SetScrollToRodad() { s_ScrollToRodad = true; }
     static void SetScrollToAutoClick() { s_ScrollToAutoClick = true; }
@@ -52,6 +54,7 @@ public:
     void OnPurchase(const ShopData& product);
     void OnFreeCardPurchase(const ShopData& product);
     void ShowProbabilityTable(const ShopData& product);
+    void HoldTaps();
     /// What a gift shows in place of a price: that it is one, with how many are left.
     static std::string GiftText(const ShopData& product);
 
@@ -60,7 +63,7 @@ public:
                      autoClickListTransform, cardPackPrefab, rodadProductPrefab, packagePrefab, freeItem, todayItem,
                      moonstoneItem, moonstoneText, scrollRect, cardPackConfirmPanel, rodadConfirmPanel,
                      packageConfirmPanel, cardPackAdsConfirmPanel, todayConfirmPanel, autoClickConfirmPanel,
-                     gainCardPanel, probabilityTable))
+                     gainCardPanel, probabilityTable, tapGuard))
 
 protected:
     void OnCreated() override;
