@@ -153,7 +153,7 @@ void Shop::GiveRewardToday(const ShopData& product) {
     AddPurchaseCount(product);
     if (!today.cardId.empty()) Save().AddKaijuCard(today.cardId, "today_card");
     Save().SaveCore();
-    Save().SaveShop();
+    SaveShop();
     Save().SaveKaijuCards();
     Save().SaveKaijuCardNewMarks();
     Save().SaveCollection();
@@ -178,6 +178,10 @@ void Shop::GiveRewardPackage(const ShopData& product, Callback onComplete) {
     if (!product.cardPackID.empty()) OpenCardPackPopup(product.cardPackID, std::move(pack), std::move(onComplete));
 }
 
+void Shop::SaveShop() {
+    if (!Save().ignoreSave) Save().SaveShop();
+}
+
 void Shop::AddPurchaseCount(const ShopData& product) {
     ShopSave& shop = Save().shop();
     if (product.purchaseMax > 0) {
@@ -187,7 +191,7 @@ void Shop::AddPurchaseCount(const ShopData& product) {
     } else {
         return;
     }
-    Save().SaveShop();
+    SaveShop();
 }
 
 std::optional<std::vector<std::string>> Shop::GenerateCardPackReward(std::string_view cardPackID) {

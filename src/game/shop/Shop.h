@@ -28,6 +28,9 @@ public:
     static void AddPurchaseCount(const ShopData& product);
     /// What the cost of a product is for the player's wallet: the day's card price, or the cost value cut to a whole.
     static int64_t Cost(const ShopData& product);
+    /// The shop's section goes with the wallet's: while a lesson holds the wallet back, so does it, lest a purchase be
+    /// counted without what it gave.
+    static void SaveShop();
     /// Whether the wallet holds the price of a product paid in premium currency or moonstone; true for any other.
     static bool HasEnoughMoney(const ShopData& product);
 

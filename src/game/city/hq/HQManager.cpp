@@ -80,8 +80,16 @@ void HQManager::Freeze() {
     Input::SetDetectsUi(false);
     Input::SetPicksWorld(false);
     // A lesson leads out of the headquarters by its own way: the back key may not cut it short.
-    if (!TutorialManager::Instance().isRunning())
+    SetBackKeysAfterLessons();
+}
+
+void HQManager::SetBackKeysAfterLessons() {
+    if (TutorialManager::Instance().isRunning()) return;
+    if (!std::exchange(m_IsCloseBackKeySet, true))
         ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::Close});
+    // A lesson that ended on a tab leaves the way back to the world map to the back key, as any tab does.
+    if (toggleGroup->AnyOn() && !std::exchange(m_IsTabBackKeySet, true))
+        ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::ShowWorldMap});
 }
 
 void HQManager::Unfreeze() {
@@ -89,6 +97,7 @@ void HQManager::Unfreeze() {
     ApplicationManager::Instance().CancelBackKeyEvent({this, &HQManager::Close});
     ApplicationManager::Instance().CancelBackKeyEvent({this, &HQManager::ShowWorldMap});
     m_IsTabBackKeySet = false;
+    m_IsCloseBackKeySet = false;
     Time::SetTargetFrameRate(k_HiddenFrameRate);
     CancelCalls("UpdateUI");
     MainCanvasManager::Instance().ResetDisplayCoinAndRodad();
@@ -132,6 +141,7 @@ void HQManager::UpdateUI() {
     const bool isSupplyReady = Save().GetExpireTime(MetaData::k_Shop_ProductID_CardPack_Supply) <= DateTime::UtcNow();
     shopNewMark->SetEnabled(isSupplyReady && isShopUnlocked());
     UpdateMailBox(Save().MailCnt() > 0);
+    SetBackKeysAfterLessons();
 }
 
 void HQManager::UpdateMailBox(bool value) {

@@ -65,6 +65,7 @@ public:
     void Close() { ShowHQ(false); }
     /// Opens on the shop tab, scrolled to the premium currency if asked; only once the shop's lesson has been reached.
     void ShowShop(bool scrollToRodad);
+    void OpenShop() { ShowShop(false); }
     /// Now if the HQ shows, else the next time it opens.
     void SelectCity(std::string cityID);
     void ShowBlockDialogue();
@@ -85,7 +86,7 @@ public:
                      optionPanel, optionsToggle, pageDim, hqLevelNewMark, toggleGroup, shopToggle, shopDeactiveButton,
                      shopNewMark, worldTab, worldTabOn, onOpen, onClose, glitch, glitchMoon, glitchEnterMoonStage),
               OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
-              ACTIONS(Open, Close, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
+              ACTIONS(Open, Close, OpenShop, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
                       SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
 
 protected:
@@ -98,8 +99,10 @@ private:
     static bool isShopUnlocked();
     void OnTabChanged();
     void UpdateOptionPanel();
+    void SetBackKeysAfterLessons();
 
     std::string m_SelectedCityID;
     Ref<AnalogTvEffect> m_AnalogTV;
     bool m_IsTabBackKeySet = false;
+    bool m_IsCloseBackKeySet = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
+#include "game/core/StringUtils.h"
 #include "game/shop/items/ShopProductPackage.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
@@ -19,19 +20,24 @@ void ShopProductRodad::OnEnabled() {
     UpdateUI();
 }
 
-void ShopProductRodad::Init(const ShopData& product, const std::string& name, const std::string& cost,
-                            Handler<const ShopData&> onClick) {
+void ShopProductRodad::Init(const ShopData& product, const std::string& name, Handler<const ShopData&> onClick) {
     m_Product = &product;
     m_OnClick = std::move(onClick);
     if (const SpritePtr icon = GlobalUI::Instance().GetSprite(product.productID)) iconImage->SetSprite(icon);
     nameText->SetText(name);
-    costText->SetText(cost);
     UpdateUI();
 }
 
 void ShopProductRodad::UpdateUI() {
     // A gift is there only while its limit has some left.
-    if (m_Product) button->SetInteractable(ShopProductPackage::GetRemainCount(*m_Product) != 0);
+    if (!m_Product) return;
+    button->SetInteractable(ShopProductPackage::GetRemainCount(*m_Product) != 0);
+    costText->SetText(GiftText(*m_Product));
+}
+
+std::string ShopProductRodad::GiftText(const ShopData& product) {
+    const int left = ShopProductPackage::GetRemainCount(product);
+    return left > 0 ? FormatGameText("Shop_GiftCount", left) : ToGameText("Soldout");
 }
 
 void ShopProductRodad::OnClick() {

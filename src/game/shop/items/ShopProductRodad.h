@@ -15,10 +15,11 @@ public:
     Ref<Text> costText;
     Ref<Button> button;
 
-    void Init(const ShopData& product, const std::string& name, const std::string& cost,
-              Handler<const ShopData&> onClick);
+    void Init(const ShopData& product, const std::string& name, Handler<const ShopData&> onClick);
     void OnClick();
     void UpdateUI();
+    /// What a gift shows in place of a price: that it is one, with how many are left, or that none are.
+    static std::string GiftText(const ShopData& product);
 
     COMPONENT(ShopProductRodad, Component, FIELDS(iconImage, nameText, costText, button), ACTIONS(OnClick))
 

@@ -10,6 +10,7 @@
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
 #include "game/platform/TimeUtils.h"
+#include "game/shop/Shop.h"
 #include "game/shop/screen/ShopLoader.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
@@ -147,7 +148,7 @@ void ShopAdsConfirmPanel::OnAdWatched() {
     }
     Save().SetExpireTime(m_Product->productID, expiry);
     Save().SaveCore();
-    Save().SaveShop();
+    Shop::SaveShop();
     UpdateUI();
 }
 

@@ -109,10 +109,6 @@ void ShopLoader::UpdateUI() {
     if (Save().isLoaded()) moonstoneText->SetText(Format("{0:N0}", Save().moonstone()));
 }
 
-std::string ShopLoader::GiftText(const ShopData& product) {
-    return FormatGameText("Shop_GiftCount", ShopProductPackage::GetRemainCount(product));
-}
-
 void ShopLoader::BuildGifts() {
     if (std::exchange(m_AreGiftsBuilt, true)) return;
     std::vector<const ShopData*> gifts;
@@ -126,15 +122,16 @@ void ShopLoader::BuildGifts() {
             const Ref<ShopProductRodad> item =
                 Instantiate(rodadProductPrefab, rodadProductListTransform.Get())->Get<ShopProductRodad>();
             item->Object().SetName(product->productID);
-            item->Init(*product, ToGameText(product->nameTextID), GiftText(*product), {this, [this](const ShopData& row) {
-                           rodadConfirmPanel->Init(row, GiftText(row), {});
+            item->Init(*product, ToGameText(product->nameTextID), {this, [this](const ShopData& row) {
+                           rodadConfirmPanel->Init(row, ShopProductRodad::GiftText(row), {});
                        }});
         } else if (product->category == MetaData::k_Shop_Category_Package) {
             const Ref<ShopProductPackage> item =
                 Instantiate(packagePrefab, packageListTransform.Get())->Get<ShopProductPackage>();
             item->Object().SetName(product->productID);
             item->Init(*product, ToGameText("Shop_Gift"), {this, [this](const ShopData& row) {
-                           packageConfirmPanel->Init(row, GiftText(row), {this, &ShopLoader::ShowProbabilityTable});
+                           packageConfirmPanel->Init(row, ShopProductRodad::GiftText(row),
+                                                     {this, &ShopLoader::ShowProbabilityTable});
                        }});
         }
         // TODO: offer the top banners, the skill card package and the hero packages, once their panels exist.
@@ -184,7 +181,7 @@ void ShopLoader::OnFreeCardPurchase(const ShopData& product) {
     Shop::PayTime(product, {this, [&product](DateTime now) {
                       Save().shop().free.SetLastPurchaseTime(now);
                       Shop::GiveReward(product);
-                      Save().SaveShop();
+                      Shop::SaveShop();
                   }},
                   {this, [] {
                        GlobalUI::Instance().HideCommonLoadingUI();

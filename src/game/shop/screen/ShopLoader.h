@@ -55,8 +55,6 @@ public:
     void OnFreeCardPurchase(const ShopData& product);
     void ShowProbabilityTable(const ShopData& product);
     void HoldTaps();
-    /// What a gift shows in place of a price: that it is one, with how many are left.
-    static std::string GiftText(const ShopData& product);
 
     COMPONENT(ShopLoader, Component,
               FIELDS(cardPackRodadListTransform, rodadProductListTransform, packageListTransform,
