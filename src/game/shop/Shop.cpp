@@ -1,12 +1,12 @@
 #include "game/shop/Shop.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/os/Random.h"
 #include "game/ads/AdsController.h"
 #include "game/battle/InGameManager.h"
 #include "game/city/hq/HQManager.h"
 #include "game/city/hq/HQPopupManager.h"
 #include "game/collections/packs/GainCardPackPopup.h"
-#include "engine/core/EnumNames.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -42,10 +42,10 @@ void PayAd(Callback onPaymentSucceed, Handler<std::string> onPaymentFailed) {
 void OpenCardPackPopup(const std::string& cardPackID, std::vector<RewardInfo> rewards, Callback onClose) {
     if (HQManager::hasInstance() && HQManager::Instance().isShown()) {
         HQPopupManager::Instance().gainCardPackPopup->EnqueueGranted(cardPackID, std::move(rewards),
-                                                                      std::move(onClose));
+                                                                     std::move(onClose));
     } else {
         InGamePopupManager::Instance().cardPackPopup->EnqueueGranted(cardPackID, std::move(rewards),
-                                                                      std::move(onClose));
+                                                                     std::move(onClose));
     }
 }
 }  // namespace
@@ -81,9 +81,8 @@ void Shop::Pay(const ShopData& product, Callback onPaymentSucceed, Handler<std::
         return succeed();
     }
     if (Is(costType, MetaData::k_IAP)) {
-        Save().shop().CanPurchaseFromServer(product.productID, [succeed, fail](bool canPurchase) {
-            canPurchase ? succeed() : fail();
-        });
+        Save().shop().CanPurchaseFromServer(product.productID,
+                                            [succeed, fail](bool canPurchase) { canPurchase ? succeed() : fail(); });
         return;
     }
     if (Is(costType, MetaData::k_Ad)) return PayAd(succeed, fail);
@@ -98,22 +97,23 @@ void Shop::PayTime(const ShopData& product, Handler<DateTime> onPaymentSucceed, 
     GlobalUI::Instance().ShowCommonLoadingUI();
     const std::string productID = product.productID;
     const double hours = product.costValue;
-    TimeUtils::TryGetNetworkUtcTimeAsync([productID, hours, onPaymentSucceed, onPaymentFailed](std::optional<DateTime> now) {
-        GlobalUI::Instance().HideCommonLoadingUI();
-        if (!now) {
-            GlobalUI::Instance().ShowCommonNoticePopup(ToGameText(MetaData::k_TextID_Error),
-                                                       ToGameText(MetaData::k_TextID_NetworkError),
-                                                       ToGameText(MetaData::k_TextID_Ok));
-            if (onPaymentFailed) onPaymentFailed();
-            return;
-        }
-        if (Save().GetExpireTime(productID) >= *now) {
-            if (onPaymentFailed) onPaymentFailed();
-            return;
-        }
-        Save().SetExpireTime(productID, now->AddHours(hours));
-        if (onPaymentSucceed) onPaymentSucceed(*now);
-    });
+    TimeUtils::TryGetNetworkUtcTimeAsync(
+        [productID, hours, onPaymentSucceed, onPaymentFailed](std::optional<DateTime> now) {
+            GlobalUI::Instance().HideCommonLoadingUI();
+            if (!now) {
+                GlobalUI::Instance().ShowCommonNoticePopup(ToGameText(MetaData::k_TextID_Error),
+                                                           ToGameText(MetaData::k_TextID_NetworkError),
+                                                           ToGameText(MetaData::k_TextID_Ok));
+                if (onPaymentFailed) onPaymentFailed();
+                return;
+            }
+            if (Save().GetExpireTime(productID) >= *now) {
+                if (onPaymentFailed) onPaymentFailed();
+                return;
+            }
+            Save().SetExpireTime(productID, now->AddHours(hours));
+            if (onPaymentSucceed) onPaymentSucceed(*now);
+        });
 }
 
 void Shop::GiveReward(const ShopData& product, Callback onComplete) {

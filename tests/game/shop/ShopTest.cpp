@@ -7,7 +7,8 @@ namespace {
 class ShopTest : public RulesTest {
 protected:
     ShopTest() {
-        Tables().kaijuCardGrades["Plain"] = Row(KaijuCardGradeData{.maxLevel = 3, .star = 1, .kaijuCardList = {"Grub"}});
+        Tables().kaijuCardGrades["Plain"] =
+            Row(KaijuCardGradeData{.maxLevel = 3, .star = 1, .kaijuCardList = {"Grub"}});
         Tables().cardLevelExp = {{1, Row(KaijuCardLevelData{1, 3, 0})}, {2, Row(KaijuCardLevelData{2, 4, 3})}};
         Tables().kaijuCards["Grub"] = Row(KaijuCardData{.cardID = "Grub", .gradeID = "Plain"});
     }
@@ -27,8 +28,10 @@ protected:
 };
 
 TEST_F(ShopTest, APriceInPremiumCurrencyOrMoonstoneIsTakenWholeAndOnlyWhenItIsThere) {
-    const ShopData& gems = Product({.productID = "Gems", .costType = "Rodad", .costValue = 150.7f, .rewardType = "CardPack"});
-    const ShopData& stones = Product({.productID = "Stones", .costType = "Moonstone", .costValue = 30, .rewardType = "CardPack"});
+    const ShopData& gems =
+        Product({.productID = "Gems", .costType = "Rodad", .costValue = 150.7f, .rewardType = "CardPack"});
+    const ShopData& stones =
+        Product({.productID = "Stones", .costType = "Moonstone", .costValue = 30, .rewardType = "CardPack"});
     Save().IncreaseRodad(149);
     EXPECT_EQ(PayAndSee(gems), "refused");
     EXPECT_EQ(Save().rodad(), 149);
@@ -48,8 +51,14 @@ TEST_F(ShopTest, ACostTypeThatNobodyCanPayIsARefusalNotASilence) {
 }
 
 TEST_F(ShopTest, AGiftIsGivenUntilItsLifetimeLimitAndTheCountOutlivesARestart) {
-    const ShopData crate{.productID = "Crate", .category = "Package", .costType = "IAP", .rewardType = "Package",
-                         .rodadBonusReward = 50, .cardRewardID = "Grub", .powderReward = 40, .purchaseMax = 2};
+    const ShopData crate{.productID = "Crate",
+                         .category = "Package",
+                         .costType = "IAP",
+                         .rewardType = "Package",
+                         .rodadBonusReward = 50,
+                         .cardRewardID = "Grub",
+                         .powderReward = 40,
+                         .purchaseMax = 2};
     const ShopData& gift = Product(crate);
     for (int bought = 0; bought < 2; ++bought) {
         ASSERT_EQ(PayAndSee(gift), "paid");
@@ -66,8 +75,8 @@ TEST_F(ShopTest, AGiftIsGivenUntilItsLifetimeLimitAndTheCountOutlivesARestart) {
 }
 
 TEST_F(ShopTest, AGoodWithAMonthlyLimitIsCountedWhenGrantedWhateverItGives) {
-    const ShopData monthly{.productID = "Monthly", .costType = "Rodad", .costValue = 1, .rewardType = "Today",
-                           .monthlyPurchaseMax = 1};
+    const ShopData monthly{
+        .productID = "Monthly", .costType = "Rodad", .costValue = 1, .rewardType = "Today", .monthlyPurchaseMax = 1};
     const ShopData& pack = Product(monthly);
     Save().shop().today.cardId.clear();
     Shop::GiveReward(pack);

@@ -17,7 +17,8 @@ const Value k_WaitSeconds("shop.waitSeconds.", [](const std::string& id) {
 });
 const Value k_FreeToday("shop.freeToday", [] { return LoadedSave().shop().free.purchasedCount; });
 const Value k_TodayBought("shop.todayBought", [] { return LoadedSave().shop().today.purchasedCount; });
-const Value k_AutoClickSeconds("autoClick.seconds", [] { return BuffAutoClick::enabled ? BuffAutoClick::remain().totalSeconds() : 0.0; });
+const Value k_AutoClickSeconds("autoClick.seconds",
+                               [] { return BuffAutoClick::enabled ? BuffAutoClick::remain().totalSeconds() : 0.0; });
 const Value k_AutoClickPaid("autoClick.paid", [] { return BuffAutoClick::enabled && BuffAutoClick::paid; });
 const Value k_AutoClickLevel("autoClick.level", [] { return LoadedSave().daily().autoClick().level(); });
 }  // namespace

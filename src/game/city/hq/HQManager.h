@@ -86,8 +86,8 @@ public:
                      optionPanel, optionsToggle, pageDim, hqLevelNewMark, toggleGroup, shopToggle, shopDeactiveButton,
                      shopNewMark, worldTab, worldTabOn, onOpen, onClose, glitch, glitchMoon, glitchEnterMoonStage),
               OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
-              ACTIONS(Open, Close, OpenShop, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
-                      SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
+              ACTIONS(Open, Close, OpenShop, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI,
+                      OpenTopAndBottomUI, SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
 
 protected:
     void OnCreated() override;

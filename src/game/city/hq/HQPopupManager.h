@@ -30,7 +30,8 @@ public:
     /// Cancels what is on screen.
     void CloseAll();
 
-    COMPONENT(HQPopupManager, Component, FIELDS(confirmPopup, languagePopup, gainCardPackPopup), ACTIONS(OpenLanguagePopup, CloseAll))
+    COMPONENT(HQPopupManager, Component, FIELDS(confirmPopup, languagePopup, gainCardPackPopup),
+              ACTIONS(OpenLanguagePopup, CloseAll))
 
 protected:
     void OnEnabled() override { Init(); }

@@ -56,7 +56,8 @@ void ShopProductAutoClick::UpdateUI() {
         const int toNext = daily.data().expToLevelUp;
         progress->SetValue(toNext <= 0 ? 1.0f : static_cast<float>(daily.exp()) / static_cast<float>(toNext));
         progressText->SetText(toNext <= 0 ? std::string("MAX") : Format("{0}/{1}", daily.exp(), toNext));
-        nextLevelRewardTimeText->SetText(daily.isMaxLevel() ? std::string() : FromSecToString(daily.nextLevelDuration()));
+        nextLevelRewardTimeText->SetText(daily.isMaxLevel() ? std::string()
+                                                            : FromSecToString(daily.nextLevelDuration()));
         rewardTimeText->SetText(FromSecToString(daily.duration()));
         button->SetInteractable(!BuffAutoClick::enabled);
     }
@@ -71,15 +72,16 @@ void ShopProductAutoClick::OnClick() {
 void ShopProductAutoClick::Purchase(const ShopData& product) {
     GlobalUI::Instance().ShowCommonLoadingUI();
     TimeUtils::TryGetNetworkUtcTimeAsync({this, [this, &product](std::optional<DateTime> now) {
-        GlobalUI::Instance().HideCommonLoadingUI();
-        if (!now) {
-            GlobalUI::Instance().ShowCommonNoticePopup(ToGameText(MetaData::k_TextID_Error),
-                                                       ToGameText(MetaData::k_TextID_NetworkError),
-                                                       ToGameText(MetaData::k_TextID_Ok));
-            return;
-        }
-        Shop::Pay(product, {this, [this, at = *now] { Grant(at); }});
-    }});
+                                              GlobalUI::Instance().HideCommonLoadingUI();
+                                              if (!now) {
+                                                  GlobalUI::Instance().ShowCommonNoticePopup(
+                                                      ToGameText(MetaData::k_TextID_Error),
+                                                      ToGameText(MetaData::k_TextID_NetworkError),
+                                                      ToGameText(MetaData::k_TextID_Ok));
+                                                  return;
+                                              }
+                                              Shop::Pay(product, {this, [this, at = *now] { Grant(at); }});
+                                          }});
     UpdateUI();
 }
 

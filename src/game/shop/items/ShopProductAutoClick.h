@@ -36,7 +36,8 @@ public:
     static std::string FromSecToString(float seconds);
 
     COMPONENT(ShopProductAutoClick, Component, FIELDS(productID, buttonText, button),
-              OPTIONAL(autoClickConfirmPanel, rewardTimeText, levelText, progress, progressText, nextLevelRewardTimeText, autoClickBonus),
+              OPTIONAL(autoClickConfirmPanel, rewardTimeText, levelText, progress, progressText,
+                       nextLevelRewardTimeText, autoClickBonus),
               ACTIONS(OnClick, UpdateUI))
 
 protected:

@@ -21,8 +21,8 @@ public:
     void OnClick();
     const ShopData* product() const { return m_Data; }
 
-    COMPONENT(ShopProductCardPack, Component, FIELDS(button),
-              OPTIONAL(itemImage, nameText, costTypeImage, costText), ACTIONS(OnClick))
+    COMPONENT(ShopProductCardPack, Component, FIELDS(button), OPTIONAL(itemImage, nameText, costTypeImage, costText),
+              ACTIONS(OnClick))
 
 protected:
     void OnCreated() override;

@@ -46,8 +46,8 @@ void ShopProductCardPackFree::UpdateTimeCardPack() {
         button->SetInteractable(false);
         getButtonImage->color = offColor;
         buttonText->color = buttonTextOffColor;
-        timeText->SetText(TimeUtils::TimeToStringHHMMSS(
-            static_cast<int64_t>(free.GetTodayResetRemainTime(now).totalSeconds())));
+        timeText->SetText(
+            TimeUtils::TimeToStringHHMMSS(static_cast<int64_t>(free.GetTodayResetRemainTime(now).totalSeconds())));
         timeText->color = timeTextOffColor;
         return;
     }

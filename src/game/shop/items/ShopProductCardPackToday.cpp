@@ -40,7 +40,8 @@ void ShopProductCardPackToday::ShowTodayCard() {
 
 void ShopProductCardPackToday::UpdateTimeText() {
     const TodaySpecial& today = Save().shop().today;
-    const int64_t left = std::max<int64_t>(0, static_cast<int64_t>((today.expireTime - DateTime::Now()).totalSeconds()));
+    const int64_t left =
+        std::max<int64_t>(0, static_cast<int64_t>((today.expireTime - DateTime::Now()).totalSeconds()));
     const auto max = static_cast<int>(GameData::Constant(MetaData::k_ConstantID_ShopTodaySpecialRodadPurchaseMax));
     timeText->SetText(TimeUtils::TimeToStringHHMMSS(left) + Format(" ({0}/{1})", today.remainCount(), max));
     const bool canBuy = today.remainCount() != 0 && !today.cardId.empty();

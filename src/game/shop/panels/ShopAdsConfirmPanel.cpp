@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsController.h"
-#include "game/app/ApplicationManager.h"
 #include "game/battle/InGameManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -25,13 +24,8 @@ std::string ClockText(TimeSpan span, bool withHours) {
 }
 }  // namespace
 
-void ShopAdsConfirmPanel::OnCreated() {
-    purchaseButton->onClick.Add(this, [this] { OnClick(); });
-    if (infoButton) infoButton->Get<Button>()->onClick.Add(this, &ShopAdsConfirmPanel::OnClickInfo);
-}
-
 void ShopAdsConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> onPurchase,
-                               Handler<const ShopData&> onClickInfoButton) {
+                               Handler<const ShopData&> onClickInfoButton, const std::string& /*costText*/) {
     GlobalUI::Instance().ShowCommonLoadingUI();
     TimeUtils::TryGetNetworkUtcTimeAsync(
         {this, [this, &product, onPurchase, onClickInfoButton](std::optional<DateTime> now) {
@@ -50,10 +44,7 @@ void ShopAdsConfirmPanel::Open(const ShopData& product, Handler<const ShopData&>
     m_ServerTime = now;
     CancelCalls("UpdateServerTime");
     CallRepeating(1, 1, {this, &ShopAdsConfirmPanel::UpdateServerTime}, "UpdateServerTime");
-    SetActive(true);
-    // Opened once however often it is asked: one handler on the back key.
-    ApplicationManager::Instance().CancelBackKeyEvent({this, &ShopAdsConfirmPanel::ClosePanel});
-    ApplicationManager::Instance().SetBackKeyEvent({this, &ShopAdsConfirmPanel::ClosePanel});
+    OpenPanel();
     m_Product = &product;
     m_OnClickInfo = std::move(onClickInfo);
     packImage->SetSprite(GlobalUI::Instance().GetSprite_Card(product.cardPackID));
@@ -70,8 +61,7 @@ void ShopAdsConfirmPanel::Open(const ShopData& product, Handler<const ShopData&>
 
 void ShopAdsConfirmPanel::ClosePanel() {
     CancelCalls("UpdateServerTime");
-    SetActive(false);
-    ApplicationManager::Instance().CancelBackKeyEvent({this, &ShopAdsConfirmPanel::ClosePanel});
+    ShopConfirmPanel::ClosePanel();
 }
 
 void ShopAdsConfirmPanel::UpdateServerTime() {
@@ -108,9 +98,9 @@ void ShopAdsConfirmPanel::UpdateUI() {
     freeButton->SetActive(false);
     const TimeSpan wait = expiry - m_ServerTime;
     if (free.GetExpireType(m_ServerTime) == FreeShopSave::eExpireType::kPurchased) {
-        packDescText->SetText(FormatGameText(
-            "CardPackName_SupplyAds_Description2",
-            GameData::Constant(MetaData::k_ConstantID_FreeCardPackDayPurchaseDelay) / 60));
+        packDescText->SetText(
+            FormatGameText("CardPackName_SupplyAds_Description2",
+                           GameData::Constant(MetaData::k_ConstantID_FreeCardPackDayPurchaseDelay) / 60));
     } else if (wait.ticks < 0) {
         packDescText->SetText(ToGameText(m_Product->descriptionTextID));
     } else {
@@ -133,7 +123,10 @@ void ShopAdsConfirmPanel::OnClick() {
     if (adsDelay->IsActive() || !Save().shop().free.canSubtrackTime(m_ServerTime)) return;
     InGameManager::Instance().adsController->Show(
         AdsType::ReducedFreeCardPack,
-        {this, [this](AdsResult result) { if (result == AdsResult::Finished) OnAdWatched(); }},
+        {this,
+         [this](AdsResult result) {
+             if (result == AdsResult::Finished) OnAdWatched();
+         }},
         {{.category = AdViewLog::Reward::CategoryEtc, .type = std::string(EnumName(AdsType::ReducedFreeCardPack))}});
 }
 
@@ -150,8 +143,4 @@ void ShopAdsConfirmPanel::OnAdWatched() {
     Save().SaveCore();
     Shop::SaveShop();
     UpdateUI();
-}
-
-void ShopAdsConfirmPanel::OnClickInfo() {
-    if (m_Product && m_OnClickInfo) m_OnClickInfo(*m_Product);
 }

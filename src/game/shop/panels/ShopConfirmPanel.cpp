@@ -50,7 +50,7 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
         packNameText->SetText(ToGameText(product.nameTextID));
         packDescText->SetText(ToGameText(product.descriptionTextID));
         packCostText->SetText(product.costType == MetaData::k_Ad ? ToGameText(MetaData::k_TextID_UfoPopup_Watch)
-                                                                  : Format("{0:N0}", product.costValue));
+                                                                 : Format("{0:N0}", product.costValue));
         packCostText->color = hasEnoughMoney() ? costNormalColor : costNotEnoughColor;
         if (infoButton) infoButton->SetActive(false);
     } else if (rewardType == MetaData::k_Shop_RewardType_Rodad && product.category == MetaData::k_Shop_Category_Rodad) {
@@ -77,10 +77,9 @@ void ShopConfirmPanel::OnClick() {
     if (!m_Product) return;
     if (!hasEnoughMoney()) {
         if (m_Product->costType == MetaData::k_Rodad) {
-            GlobalUI::Instance().ShowCommonNoticePopup(ToGameText(MetaData::k_TextID_NotEnoughRodadTitle),
-                                                       ToGameText(MetaData::k_TextID_NotEnoughRodad),
-                                                       ToGameText(MetaData::k_TextID_GotoShop),
-                                                       {this, &ShopConfirmPanel::ClosePanel});
+            GlobalUI::Instance().ShowCommonNoticePopup(
+                ToGameText(MetaData::k_TextID_NotEnoughRodadTitle), ToGameText(MetaData::k_TextID_NotEnoughRodad),
+                ToGameText(MetaData::k_TextID_GotoShop), {this, &ShopConfirmPanel::ClosePanel});
         } else {
             GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_NotEnoughMoonstone));
         }

@@ -49,18 +49,20 @@ void ShopConfirmPanelPackage::OnClick() {
     if (!m_Product || !purchaseButton->IsInteractable()) return;
     purchaseButton->SetInteractable(false);
     GlobalUI::Instance().ShowCommonLoadingUI();
-    Shop::Pay(*m_Product, {this, &ShopConfirmPanelPackage::OnPaid}, {this, [this](const std::string&) {
-                  ClosePanel();
-                  GlobalUI::Instance().HideCommonLoadingUI();
-                  GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Error));
-              }});
+    Shop::Pay(*m_Product, {this, &ShopConfirmPanelPackage::OnPaid},
+              {this, [this](const std::string&) {
+                   ClosePanel();
+                   GlobalUI::Instance().HideCommonLoadingUI();
+                   GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Error));
+               }});
 }
 
 void ShopConfirmPanelPackage::OnPaid() {
     GlobalUI::Instance().HideCommonLoadingUI();
     const ShopData& product = *m_Product;
     // Granted with the payment, so that nothing the flight waits for can lose it.
-    Shop::GiveReward(product, [] { GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Shop_PaymentSucceed)); });
+    Shop::GiveReward(product,
+                     [] { GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Shop_PaymentSucceed)); });
     const Handler<const ShopData&> onPurchase = m_OnPurchase;
     const auto finish = [this, onPurchase, &product] {
         ClosePanel();

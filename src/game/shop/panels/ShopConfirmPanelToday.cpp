@@ -44,7 +44,8 @@ void ShopConfirmPanelToday::UpdateCardText() {
     const Ref<Image> images[] = {cardBuffTargetImage1, cardBuffTargetImage2};
     for (int index = 0; index < 2; ++index) {
         images[index]->SetActive(!targets[index].empty());
-        if (!targets[index].empty()) images[index]->SetSprite(GlobalUI::Instance().GetSprite("BuffTarget_" + targets[index]));
+        if (!targets[index].empty())
+            images[index]->SetSprite(GlobalUI::Instance().GetSprite("BuffTarget_" + targets[index]));
     }
     Widget::Of(*cardSkillLayoutGroup)->RebuildLayout();
 }
@@ -64,14 +65,15 @@ void ShopConfirmPanelToday::UpdateCountText() {
 
 void ShopConfirmPanelToday::UpdateTimeText() {
     const TimeSpan left = Save().shop().today.expireTime - DateTime::Now();
-    remainTimeText->SetText(TimeUtils::TimeToStringHHMMSS(std::max<int64_t>(0, static_cast<int64_t>(left.totalSeconds()))));
+    remainTimeText->SetText(
+        TimeUtils::TimeToStringHHMMSS(std::max<int64_t>(0, static_cast<int64_t>(left.totalSeconds()))));
 }
 
 void ShopConfirmPanelToday::OnClick() {
     const auto owned = Save().GetKaijuCard(Save().shop().today.cardId);
     if (owned && owned->isMaxLevel()) {
-        GlobalUI::Instance().ShowCommonNoticePopup(ToGameText(MetaData::k_TextID_MaxLevel), ToGameText("CanNotBuy_LvMax"),
-                                                   ToGameText(MetaData::k_TextID_Ok));
+        GlobalUI::Instance().ShowCommonNoticePopup(ToGameText(MetaData::k_TextID_MaxLevel),
+                                                   ToGameText("CanNotBuy_LvMax"), ToGameText(MetaData::k_TextID_Ok));
         return;
     }
     ShopConfirmPanel::OnClick();

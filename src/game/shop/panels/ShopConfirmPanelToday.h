@@ -24,8 +24,8 @@ public:
     void UpdateTimeText();
 
     COMPONENT(ShopConfirmPanelToday, ShopConfirmPanel,
-              FIELDS(cardUI, remainCountText, remainTimeText, cardSkillText, cardBuffTargetImage1,
-                     cardBuffTargetImage2, cardNameText, cardSkillLayoutGroup),
+              FIELDS(cardUI, remainCountText, remainTimeText, cardSkillText, cardBuffTargetImage1, cardBuffTargetImage2,
+                     cardNameText, cardSkillLayoutGroup),
               ACTIONS(UpdateTimeText))
 
 protected:

@@ -57,26 +57,26 @@ void ShopLoader::Init() {
             Instantiate(cardPackPrefab, cardPackRodadListTransform.Get())->Get<ShopProductCardPack>();
         item->Object().SetName(id);
         item->Init(*product, {this, [this](const ShopData& row) {
-                       cardPackConfirmPanel->Init(row, {this, &ShopLoader::OnPurchase},
-                                                  {this, &ShopLoader::ShowProbabilityTable}, {});
-                   }});
+                                  cardPackConfirmPanel->Init(row, {this, &ShopLoader::OnPurchase},
+                                                             {this, &ShopLoader::ShowProbabilityTable}, {});
+                              }});
     }
     if (const ShopData* free = FixedProduct(MetaData::k_Shop_ProductID_CardPack_Supply)) {
         freeItem->Init(*free, {this, [this](const ShopData& row) {
-                           cardPackAdsConfirmPanel->Init(row, {this, &ShopLoader::OnFreeCardPurchase},
-                                                         {this, &ShopLoader::ShowProbabilityTable});
-                       }});
+                                   cardPackAdsConfirmPanel->Init(row, {this, &ShopLoader::OnFreeCardPurchase},
+                                                                 {this, &ShopLoader::ShowProbabilityTable});
+                               }});
     }
     if (const ShopData* today = FixedProduct(MetaData::k_Shop_ProductID_CardPack_Today)) {
         todayItem->Init(*today, {this, [this](const ShopData& row) {
-                            todayConfirmPanel->Init(row, {this, &ShopLoader::OnPurchase}, {}, {});
-                        }});
+                                     todayConfirmPanel->Init(row, {this, &ShopLoader::OnPurchase}, {}, {});
+                                 }});
     }
     if (const ShopData* moonstone = FixedProduct(MetaData::k_Shop_ProductID_CardPack_Moonstone)) {
         moonstoneItem->Init(*moonstone, {this, [this](const ShopData& row) {
-                                cardPackConfirmPanel->Init(row, {this, &ShopLoader::OnPurchase},
-                                                           {this, &ShopLoader::ShowProbabilityTable}, {});
-                            }});
+                                             cardPackConfirmPanel->Init(row, {this, &ShopLoader::OnPurchase},
+                                                                        {this, &ShopLoader::ShowProbabilityTable}, {});
+                                         }});
     }
     BuildGifts();
     ScrollToTarget();
@@ -123,16 +123,18 @@ void ShopLoader::BuildGifts() {
                 Instantiate(rodadProductPrefab, rodadProductListTransform.Get())->Get<ShopProductRodad>();
             item->Object().SetName(product->productID);
             item->Init(*product, ToGameText(product->nameTextID), {this, [this](const ShopData& row) {
-                           rodadConfirmPanel->Init(row, ShopProductRodad::GiftText(row), {});
-                       }});
+                                                                       rodadConfirmPanel->Init(
+                                                                           row, ShopProductRodad::GiftText(row), {});
+                                                                   }});
         } else if (product->category == MetaData::k_Shop_Category_Package) {
             const Ref<ShopProductPackage> item =
                 Instantiate(packagePrefab, packageListTransform.Get())->Get<ShopProductPackage>();
             item->Object().SetName(product->productID);
             item->Init(*product, ToGameText("Shop_Gift"), {this, [this](const ShopData& row) {
-                           packageConfirmPanel->Init(row, ShopProductRodad::GiftText(row),
-                                                     {this, &ShopLoader::ShowProbabilityTable});
-                       }});
+                                                               packageConfirmPanel->Init(
+                                                                   row, ShopProductRodad::GiftText(row),
+                                                                   {this, &ShopLoader::ShowProbabilityTable});
+                                                           }});
         }
         // TODO: offer the top banners, the skill card package and the hero packages, once their panels exist.
     }
@@ -165,11 +167,14 @@ Routine ShopLoader::ScrollCoro(Ref<SceneObject> target, bool toRodad) {
 }
 
 void ShopLoader::OnPurchase(const ShopData& product) {
-    Shop::Pay(product, {this, [this, &product] {
-                  Shop::GiveReward(product);
-                  if (product.rewardType != MetaData::k_Shop_RewardType_Today) return;
-                  if (const auto card = Save().GetKaijuCard(Save().shop().today.cardId)) gainCardPanel->Init(*card, {});
-              }},
+    Shop::Pay(product,
+              {this,
+               [this, &product] {
+                   Shop::GiveReward(product);
+                   if (product.rewardType != MetaData::k_Shop_RewardType_Today) return;
+                   if (const auto card = Save().GetKaijuCard(Save().shop().today.cardId))
+                       gainCardPanel->Init(*card, {});
+               }},
               {this, [](const std::string&) {
                    GlobalUI::Instance().HideCommonLoadingUI();
                    GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Error));
@@ -178,11 +183,13 @@ void ShopLoader::OnPurchase(const ShopData& product) {
 
 void ShopLoader::OnFreeCardPurchase(const ShopData& product) {
     // The pack is granted at the network time that the payment read, so that no second request can fail between.
-    Shop::PayTime(product, {this, [&product](DateTime now) {
-                      Save().shop().free.SetLastPurchaseTime(now);
-                      Shop::GiveReward(product);
-                      Shop::SaveShop();
-                  }},
+    Shop::PayTime(product,
+                  {this,
+                   [&product](DateTime now) {
+                       Save().shop().free.SetLastPurchaseTime(now);
+                       Shop::GiveReward(product);
+                       Shop::SaveShop();
+                   }},
                   {this, [] {
                        GlobalUI::Instance().HideCommonLoadingUI();
                        GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Error));
