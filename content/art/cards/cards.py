@@ -94,7 +94,9 @@ def draw():
     yield "CardFrames.svg", sheet([*(frame(grade, metal) for grade, metal in enumerate(METALS, 1)),
                                    evolution_mark("Off", "#3d5486"), evolution_mark("On", "#ff8fd0"),
                                    back(METALS[4])])
-    yield "cards.bundle/CardPacks.svg", sheet([pack("CardPack_Supply", METALS[2], 1), pack("CardPack_Elite", METALS[4], 3)])
+    yield "cards.bundle/CardPacks.svg", sheet([pack("CardPack_Supply", METALS[2], 1), pack("CardPack_Elite", METALS[4], 3),
+                                                         pack("CardPack_Grand", METALS[3], 2),
+                                                         pack("CardPack_Lunar", METALS[0], 2)])
     yield "sprites.bundle/LevelUnlocks.svg", sheet([
         unlock("UnlockMaxCost", METALS[2], '<path d="M70 38Q98 74 98 92A28 28 0 0 1 42 92Q42 74 70 38Z"/>'
                                            '<path d="M110 48V76M96 62H124" stroke-width="9"/>'),

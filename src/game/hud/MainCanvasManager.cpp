@@ -66,6 +66,9 @@ void MainCanvasManager::AddListeners() {
     dungeonExitButton->onClick.Add(this, &Self::OnClickDungeonExitButton);
     infoButton->onClick.Add(this, &Self::OnClickInfoButton);
     hqButton->onClick.Add(this, &Self::OnClickHQButton);
+    shopButton->onClick.Add(this, &Self::OnClickShopButton);
+    autoClickButton->onClick.Add(this, &Self::OnClickAutoClickFastShopButton);
+    defeatPackageButton->onClick.Add(this, &Self::OnClickDefeatPackageButton);
     HQManager::Instance().onClose.Add(this, &Self::OnCloseHQ);
     torvanaxChallengeButton->onClick.Add(&InGameManager::Instance(), &InGameManager::TorvanaxChallenge);
     manaRefillButton->onClick.Add(this, &Self::OnClickDefeatUICashManaRefill);

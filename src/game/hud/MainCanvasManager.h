@@ -18,6 +18,7 @@ class CanvasSorting;
 class Group;
 class Image;
 class InGameKaijuCardUI;
+class InGameShopPanel;
 class LoadingScreen;
 class MissionUIItem;
 class Particles;
@@ -121,14 +122,23 @@ public:
     Ref<InGameKaijuCardUI> kaijuCardUI;
     Ref<AnimationEventCallback> cardUseCutSceneObject;
     Ref<Image> cardUseCutSceneImage;
-    // TODO: wire the level, shop, auto-click, hero and mailbox buttons once their screens exist.
-    // TODO: pay out the offerwall's balance, with the shop.
+    /// Set by the scene, which holds it over the battle's popups.
+    Ref<InGameShopPanel> inGameShopPanel;
+    // TODO: wire the level, hero and mailbox buttons once their screens exist.
+    // TODO: pay out the offerwall's balance, once the reward notice exists.
 
     void InitMissionUI();
     void OnClickInfoButton();
     void OnClickMissions();
     void UpdateInfoButtonUpgradeMark();
     void OnClickHQButton();
+    /// The battle's quick shop, scrolled to the premium currency or to auto-click if asked; only once the shop's
+    /// lesson has been reached.
+    void ShowFastShop(bool scrollToRodad, bool scrollToAutoClick);
+    void OnClickShopButton() { ShowFastShop(true, false); }
+    void OnClickAutoClickFastShopButton() { ShowFastShop(false, true); }
+    void OnClickAutoClickButton() { ShowFastShop(false, true); }
+    void OnClickDefeatPackageButton();
     void OnCloseHQ();
     void SetHQLinksInteractable(bool value);
     void UpdateHQButtonColor();
@@ -256,35 +266,35 @@ public:
     void LoadComplete();
     void SetBlocksRaycasts(bool value);
 
-    COMPONENT(MainCanvasManager, Component,
-              FIELDS(levelText, levelButton, levelButtonNewMark, expSlider, expMaxObject, coinCounterText, coinAnimator,
-                     coinParticle, coinCanvasSorting, rodadAnimator, rodadText, dpsText),
-              FIELDS(flagImage, cityNameText, stageText, torvanaxMark, stageAnimator, stageProgressObject,
-                     stageIndicator, stageIndicatorLength, indicatorItemWavePrefab, indicatorItemBossPrefab,
-                     indicatorItemBossEffectPrefab, torvanaxChallengeButton, enemyAlertStage, enemyAlertStageText,
-                     enemyAlertStageShadowText, torvanaxWarning, preBossWarning, torvanaxSuccessUI, appearTextImages,
-                     appearTextSpritesJp, appearTextSpritesKo),
-              FIELDS(infoButton, infoButtonUpgradeImage, missions, hqButton, hqIconImage, hqIconBlockAlpha,
-                     hqButtonNewImage, shopButton, mailboxButton, mailboxNewMark, mailboxkDisabled, cardGroupAnimator,
-                     cardDeckCanvasGroup, cardNewImage, cardSelectButtonNewImage, kaijuCardUI, cardUseCutSceneObject,
-                     cardUseCutSceneImage),
-              FIELDS(herosButton, heroImage, heroIconBackImage, heroEffectSliderGroup, heroEffectSlider, heroEffectUp,
-                     heroEffectPlusOne, heroEffectIcon, heroEffectSprite_Attack, heroEffectSprite_Time,
-                     heroEffectSprite_Moonstone, heroEffectSprite_Coin, autoClickButton, autoClickImage,
-                     autoClickImageColorOn, autoClickImageColorOff, autoClickEffect, autoClickText, autoClickFocus,
-                     boostIconObject, boostIconLevelImages, boostIconLevelSprites),
-              FIELDS(defeatUI, defeatUiCanvasGroup, supportingMoneyUI, defeatTitleImage, defeatTitleSpriteDefault,
-                     defeatTitleSpriteKo, defeatTitleSpriteJp, manaRefillButton, manaRefillCostText,
-                     manaRefillCostImage, manaRefillText, manaRefillCostGroup, revengeButton, defeatDialogueObject,
-                     defeatDialogueFaceImage, defeatDialogueText, defeatDialogueNameText, npcSpriteDictionary,
-                     defeatPackageButton, defeatBoostButton, defeatBoostLevelText, defeatCardButton, defeatMoonRankObj,
-                     defeatMoonRankText),
-              FIELDS(dungeonLevelObject, stageText_Dungeon, monsterNameText_Dungeon, movieTitleObject, movieTitleText,
-                     dungeonBuffsObject, dungeonBuffImage_Dmg, dungeonBuffImage_Cri, dungeonBuffImage_Spd,
-                     dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon,
-                     dungeonExitBalloon, dungeonManaAnimator, cityOnlyObjects),
-              FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut),
-              ACTIONS(OnClickMissions, OnClickHQButton, OnButtonClickGear, FadeOut, FadeIn))
+    COMPONENT(
+        MainCanvasManager, Component,
+        FIELDS(levelText, levelButton, levelButtonNewMark, expSlider, expMaxObject, coinCounterText, coinAnimator,
+               coinParticle, coinCanvasSorting, rodadAnimator, rodadText, dpsText),
+        FIELDS(flagImage, cityNameText, stageText, torvanaxMark, stageAnimator, stageProgressObject, stageIndicator,
+               stageIndicatorLength, indicatorItemWavePrefab, indicatorItemBossPrefab, indicatorItemBossEffectPrefab,
+               torvanaxChallengeButton, enemyAlertStage, enemyAlertStageText, enemyAlertStageShadowText,
+               torvanaxWarning, preBossWarning, torvanaxSuccessUI, appearTextImages, appearTextSpritesJp,
+               appearTextSpritesKo),
+        FIELDS(infoButton, infoButtonUpgradeImage, missions, hqButton, hqIconImage, hqIconBlockAlpha, hqButtonNewImage,
+               shopButton, mailboxButton, mailboxNewMark, mailboxkDisabled, cardGroupAnimator, cardDeckCanvasGroup,
+               cardNewImage, cardSelectButtonNewImage, kaijuCardUI, cardUseCutSceneObject, cardUseCutSceneImage),
+        FIELDS(herosButton, heroImage, heroIconBackImage, heroEffectSliderGroup, heroEffectSlider, heroEffectUp,
+               heroEffectPlusOne, heroEffectIcon, heroEffectSprite_Attack, heroEffectSprite_Time,
+               heroEffectSprite_Moonstone, heroEffectSprite_Coin, autoClickButton, autoClickImage,
+               autoClickImageColorOn, autoClickImageColorOff, autoClickEffect, autoClickText, autoClickFocus,
+               boostIconObject, boostIconLevelImages, boostIconLevelSprites),
+        FIELDS(defeatUI, defeatUiCanvasGroup, supportingMoneyUI, defeatTitleImage, defeatTitleSpriteDefault,
+               defeatTitleSpriteKo, defeatTitleSpriteJp, manaRefillButton, manaRefillCostText, manaRefillCostImage,
+               manaRefillText, manaRefillCostGroup, revengeButton, defeatDialogueObject, defeatDialogueFaceImage,
+               defeatDialogueText, defeatDialogueNameText, npcSpriteDictionary, defeatPackageButton, defeatBoostButton,
+               defeatBoostLevelText, defeatCardButton, defeatMoonRankObj, defeatMoonRankText),
+        FIELDS(dungeonLevelObject, stageText_Dungeon, monsterNameText_Dungeon, movieTitleObject, movieTitleText,
+               dungeonBuffsObject, dungeonBuffImage_Dmg, dungeonBuffImage_Cri, dungeonBuffImage_Spd,
+               dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon, dungeonExitBalloon,
+               dungeonManaAnimator, cityOnlyObjects),
+        FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut), OPTIONAL(inGameShopPanel),
+        ACTIONS(OnClickMissions, OnClickHQButton, OnClickShopButton, OnClickAutoClickButton, OnButtonClickGear, FadeOut,
+                FadeIn))
 
 protected:
     void OnCreated() override;

@@ -34,6 +34,8 @@ enum class TutorialButtonID {
     CloseMovieDungeonPopup,
     OperatorRoom,
     Costume,
+    FreeCardPack,
+    TakeFreeCardPack,
 };
 
 /// The scene effects that an "Execute" step can start. The sheet names them as they are spelled here.
@@ -54,4 +56,5 @@ enum class TutorialExecuterID {
     BuildingTapEnable,
     BuildingTapDisable,
     ShowCardUI,
+    ShowShopUI,
 };

@@ -27,6 +27,11 @@ stage_chain() {
         Tutorial_TorvanaxReady_*)
             start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1"
             cause='repeat follow until enemy.hittable within 20; enemy hit 1' after='wait 0' ;;
+        Tutorial_Shop_*)
+            start="start save tests/saves/tokyo_offers.json; $enter; forget Tutorial_Shop_01"
+            # The save's wave never dies, and a restart before the chain's end brings it back.
+            cause='until enemy.hittable within 20; enemy hp 1; enemy hit 1'
+            after="repeat follow until tappable infoButton within 60; until enemy.hittable within 20; enemy hp 1; enemy hit 1; $advance" ;;
         Tutorial_Card_* | Tutorial_AssignCard_*)
             # Cut short, the lesson starts over, until the first card is in the deck.
             local cards='forget Tutorial_Card_01; forget Tutorial_AssignCard_01; forget Tutorial_UseCard_03'

@@ -13,9 +13,10 @@
 namespace {
 
 /// In the order of preference. Where "okButton" plays an ad, the popup also has a way to decline.
-constexpr std::string_view k_Answers[] = {"buildButton",   "button",         "spinButton",
-                                          "stampOkButton", "rewardOkButton", "stampRewardOkButton",
-                                          "cancelButton",  "noButton",       "okButton"};
+/// A card pack is burst, then its cards are turned one by one until its cross shows.
+constexpr std::string_view k_Answers[] = {
+    "buildButton",  "button",   "spinButton", "stampOkButton", "rewardOkButton", "stampRewardOkButton",
+    "cancelButton", "noButton", "okButton",   "Pack",          "backButton"};
 
 bool Answer(Finger& finger, const SceneObject& popup) {
     const std::vector<Ref<Button>> buttons = popup.GetAllInChildren<Button>();

@@ -7,6 +7,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/city/hq/HQManager.h"
+#include "game/collections/packs/GainCard.h"
+#include "game/collections/packs/GainCardPackPopup.h"
 #include "game/tutorial/Dialogue.h"
 #include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/DialogueSoundManager.h"
@@ -33,7 +35,16 @@ TutorialManager& Tutorial() {
 std::optional<Vec2> WayOutOfPopup() {
     for (const auto& popup : World::FindAll<BasePopup>()) {
         auto buttons = popup->Object().GetAllInChildren<Button>();
-        if (popup->cancelButton) buttons = {popup->cancelButton};
+        // A pack lets go only once its cards are turned: until then it is burst, and its cards turned one by one.
+        if (popup->Get<GainCardPackPopup>() && !popup->cancelButton->IsActiveInHierarchy()) {
+            std::erase_if(buttons, [](const Ref<Button>& button) {
+                const Ref<GainCard> card = button->Object().GetInParents<GainCard>();
+                if (card) return card->isOpened || button->Object().Name() != "backButton";
+                return button->Object().Name() != "Pack";
+            });
+        } else if (popup->cancelButton) {
+            buttons = {popup->cancelButton};
+        }
         for (const auto& button : buttons) {
             if (const auto point = Objects::ReachOf(button->Object()).point) return point;
         }

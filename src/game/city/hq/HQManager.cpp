@@ -22,6 +22,7 @@
 #include "game/core/TimeManager.h"
 #include "game/hq/OptionPanel.h"
 #include "game/hud/MainCanvasManager.h"
+#include "game/shop/screen/ShopLoader.h"
 #include "game/stage_events/camera/CameraManager.h"
 #include "game/state/SaveData.h"
 #include "game/tutorial/DialogueManager.h"
@@ -83,8 +84,16 @@ void HQManager::Freeze() {
     Input::SetDetectsUi(false);
     Input::SetPicksWorld(false);
     // A lesson leads out of the headquarters by its own way: the back key may not cut it short.
-    if (!TutorialManager::Instance().isRunning())
+    SetBackKeysAfterLessons();
+}
+
+void HQManager::SetBackKeysAfterLessons() {
+    if (TutorialManager::Instance().isRunning()) return;
+    if (!std::exchange(m_IsCloseBackKeySet, true))
         ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::Close});
+    // A lesson that ended on a tab leaves the way back to the world map to the back key, as any tab does.
+    if (toggleGroup->AnyOn() && !std::exchange(m_IsTabBackKeySet, true))
+        ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::ShowWorldMap});
 }
 
 void HQManager::Unfreeze() {
@@ -92,6 +101,7 @@ void HQManager::Unfreeze() {
     ApplicationManager::Instance().CancelBackKeyEvent({this, &HQManager::Close});
     ApplicationManager::Instance().CancelBackKeyEvent({this, &HQManager::ShowWorldMap});
     m_IsTabBackKeySet = false;
+    m_IsCloseBackKeySet = false;
     Time::SetTargetFrameRate(k_HiddenFrameRate);
     CancelCalls("UpdateUI");
     MainCanvasManager::Instance().ResetDisplayCoinAndRodad();
@@ -119,6 +129,13 @@ void HQManager::ShowCollectionDetail(const std::string& monsterID) {
     collectionpanel->UpdateNewMark();
 }
 
+void HQManager::ShowShop(bool scrollToRodad) {
+    if (!isShopUnlocked()) return ShowBlockDialogue();
+    if (scrollToRodad) ShopLoader::SetScrollToRodad();
+    ShowHQ(true);
+    shopToggle->SetOn(true);
+}
+
 void HQManager::ShowBlockDialogue() {
     DialogueManager& dialogues = DialogueManager::Instance();
     dialogues.AddDialogueWithID(dialogues.dialogueID_HQButtonBlock);
@@ -134,6 +151,7 @@ void HQManager::UpdateUI() {
     const bool isSupplyReady = Save().GetExpireTime(MetaData::k_Shop_ProductID_CardPack_Supply) <= DateTime::UtcNow();
     shopNewMark->SetEnabled(isSupplyReady && isShopUnlocked());
     UpdateMailBox(Save().MailCnt() > 0);
+    SetBackKeysAfterLessons();
 }
 
 void HQManager::UpdateMailBox(bool value) {

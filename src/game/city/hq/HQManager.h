@@ -67,7 +67,9 @@ public:
     void ShowHQ(bool value);
     void Open() { ShowHQ(true); }
     void Close() { ShowHQ(false); }
-    // TODO: open on the shop tab, scrolled to the premium goods if asked, once the shop exists.
+    /// Opens on the shop tab, scrolled to the premium currency if asked; only once the shop's lesson has been reached.
+    void ShowShop(bool scrollToRodad);
+    void OpenShop() { ShowShop(false); }
     /// Now if the HQ shows, else the next time it opens.
     void SelectCity(std::string cityID);
     void ShowCollectionDetail(const std::string& monsterID);
@@ -90,8 +92,8 @@ public:
                      toggleGroup, shopToggle, shopDeactiveButton, shopNewMark, worldTab, worldTabOn, onOpen, onClose,
                      glitch, glitchMoon, glitchEnterMoonStage),
               OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
-              ACTIONS(Open, Close, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
-                      SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
+              ACTIONS(Open, Close, OpenShop, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI,
+                      OpenTopAndBottomUI, SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
 
 protected:
     void OnCreated() override;
@@ -103,8 +105,10 @@ private:
     static bool isShopUnlocked();
     void OnTabChanged();
     void UpdateOptionPanel();
+    void SetBackKeysAfterLessons();
 
     std::string m_SelectedCityID;
     Ref<AnalogTvEffect> m_AnalogTV;
     bool m_IsTabBackKeySet = false;
+    bool m_IsCloseBackKeySet = false;
 };

@@ -1,6 +1,7 @@
 #include "game/city/hq/HQPopupManager.h"
 
 #include "game/city/hq/HQConfirmPopup.h"
+#include "game/collections/packs/GainCardPackPopup.h"
 #include "game/text/LanguagePopup.h"
 #include "game/ui/PopupController.h"
 
@@ -21,8 +22,12 @@ void HQPopupManager::OpenLanguagePopup() {
     languagePopup->Enqueue();
 }
 
+void HQPopupManager::OpenGainCardPackPopup(std::string cardPackID, Callback callback) {
+    gainCardPackPopup->Enqueue({std::move(cardPackID)}, {}, std::move(callback));
+}
+
 bool HQPopupManager::IsAnyShown() const {
-    const BasePopup* popups[] = {confirmPopup.Get(), languagePopup.Get()};
+    const BasePopup* popups[] = {confirmPopup.Get(), languagePopup.Get(), gainCardPackPopup.Get()};
     return std::ranges::any_of(popups, [](const BasePopup* popup) { return popup->IsActive(); });
 }
 

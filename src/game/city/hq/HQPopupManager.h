@@ -5,6 +5,7 @@
 #include "engine/scene/PrefabSingleton.h"
 #include "game/ui/BasePopup.h"
 
+class GainCardPackPopup;
 class HQConfirmPopup;
 class LanguagePopup;
 
@@ -14,7 +15,8 @@ class HQPopupManager : public PrefabSingleton<HQPopupManager> {
 public:
     Ref<HQConfirmPopup> confirmPopup;
     Ref<LanguagePopup> languagePopup;
-    // TODO: hold and open the artifact, time travel, card pack, hero, achievement, reward, Moon, level, dungeon,
+    Ref<GainCardPackPopup> gainCardPackPopup;
+    // TODO: hold and open the artifact, time travel, hero, achievement, reward, Moon, level, dungeon,
     // operator room and premium cost popups as their screens come.
 
     void Init();
@@ -22,12 +24,14 @@ public:
     void OpenConfirmPopup(std::string title, std::string description, std::string buttonText, bool useCoinIcon,
                           Callback callback = {});
     void OpenLanguagePopup();
+    void OpenGainCardPackPopup(std::string cardPackID, Callback callback = {});
     /// Whether a popup of the hub is on screen.
     bool IsAnyShown() const;
     /// Cancels what is on screen.
     void CloseAll();
 
-    COMPONENT(HQPopupManager, Component, FIELDS(confirmPopup, languagePopup), ACTIONS(OpenLanguagePopup, CloseAll))
+    COMPONENT(HQPopupManager, Component, FIELDS(confirmPopup, languagePopup, gainCardPackPopup),
+              ACTIONS(OpenLanguagePopup, CloseAll))
 
 protected:
     void OnEnabled() override { Init(); }

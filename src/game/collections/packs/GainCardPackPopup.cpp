@@ -27,6 +27,8 @@ namespace {
 constexpr float k_UnitsPerWorldUnit = 100;
 /// Beyond this the cosine would bring far cards back to full size.
 constexpr float k_FarthestReckoned = 3.14159265f;
+/// The second parameter of a pack that was granted before it was queued.
+constexpr auto k_Granted = "granted";
 }  // namespace
 
 void GainCardPackPopup::OnCreated() {
@@ -39,10 +41,21 @@ void GainCardPackPopup::OnCreated() {
 void GainCardPackPopup::Init(const PopupInfo& popupInfo) {
     BasePopup::Init(popupInfo);
     m_CardPackID = popupInfo.paramArray.at(0);
-    m_RewardInfoList = GiveReward(m_CardPackID);
+    const bool isGranted = popupInfo.paramArray.size() > 1 && !m_GrantedRewards.empty();
+    if (isGranted) {
+        m_RewardInfoList = std::move(m_GrantedRewards.front());
+        m_GrantedRewards.pop_front();
+    } else {
+        m_RewardInfoList = GiveReward(m_CardPackID);
+    }
     ShowClosedPack();
     // A pack that held nothing has no card to flip, and would otherwise never let the player go.
     if (m_RewardInfoList.empty()) OfferClose();
+}
+
+void GainCardPackPopup::EnqueueGranted(std::string cardPackID, std::vector<RewardInfo> rewards, Callback onClose) {
+    m_GrantedRewards.push_back(std::move(rewards));
+    Enqueue({std::move(cardPackID), k_Granted}, {}, std::move(onClose));
 }
 
 // Drawing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
     /// Parameter 0 is the pack.
     void Init(const PopupInfo& popupInfo) override;
+    /// Queues a pack that was granted already, as a purchase grants with its price, to show what it gave.
+    void EnqueueGranted(std::string cardPackID, std::vector<RewardInfo> rewards, Callback onClose);
     /// The back key closes only once every card is face up; until then it is held here, so that it asks nothing else.
     void SetBackKeyEvent() override;
     void CancelBackKeyEvent() override;
@@ -77,6 +80,8 @@ private:
     void ShowRemaining();
 
     Ref<Group> m_CardPackCanvasGroup;
+    /// What the granted packs in the queue gave, in the queue's order.
+    std::deque<std::vector<RewardInfo>> m_GrantedRewards;
     Ref<ScrollRectSnap> m_ScrollRectSnap;
     std::string m_CardPackID;
     std::vector<RewardInfo> m_RewardInfoList;

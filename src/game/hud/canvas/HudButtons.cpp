@@ -7,11 +7,14 @@
 #include "game/city/BuildingManager.h"
 #include "game/city/hq/HQManager.h"
 #include "game/city/screens/InfoPopup.h"
+#include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/MetaData.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
 #include "game/shop/missions/MissionManager.h"
 #include "game/shop/missions/MissionUIItem.h"
+#include "game/shop/screen/InGameShopPanel.h"
+#include "game/shop/screen/ShopLoader.h"
 #include "game/state/SaveData.h"
 #include "game/tutorial/TutorialButton.h"
 #include "game/tutorial/TutorialManager.h"
@@ -57,6 +60,25 @@ void MainCanvasManager::OnClickHQButton() {
     if (TutorialManager::Instance().isRunning() && !(guide && guide->isLifted())) return;
     HQManager::Instance().ShowHQ(true);
     OfferwallManager::RequestPlacement(OfferwallPlacement::Country_Enter);
+}
+
+void MainCanvasManager::ShowFastShop(bool scrollToRodad, bool scrollToAutoClick) {
+    if (!TutorialManager::Instance().IsRootRunningOrFinished(MetaData::k_TutorialID_Shop)) {
+        HQManager::Instance().ShowBlockDialogue();
+        return;
+    }
+    InGamePopupManager::Instance().CloseAll();
+    kaijuCardUI->CloseCardDeck(0);
+    if (scrollToRodad) {
+        ShopLoader::SetScrollToRodad();
+    } else if (scrollToAutoClick) {
+        ShopLoader::SetScrollToAutoClick();
+    }
+    if (inGameShopPanel) inGameShopPanel->Init();
+}
+
+void MainCanvasManager::OnClickDefeatPackageButton() {
+    HQManager::Instance().ShowShop(false);
 }
 
 void MainCanvasManager::OnCloseHQ() {
