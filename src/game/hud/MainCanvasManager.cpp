@@ -66,6 +66,8 @@ void MainCanvasManager::AddListeners() {
     dungeonExitButton->onClick.Add(this, &Self::OnClickDungeonExitButton);
     infoButton->onClick.Add(this, &Self::OnClickInfoButton);
     hqButton->onClick.Add(this, &Self::OnClickHQButton);
+    mailboxButton->onClick.Add(this, &Self::OnClickMailboxButton);
+    levelButton->onClick.Add(this, &Self::OnClickLevelButton);
     HQManager::Instance().onClose.Add(this, &Self::OnCloseHQ);
     torvanaxChallengeButton->onClick.Add(&InGameManager::Instance(), &InGameManager::TorvanaxChallenge);
     manaRefillButton->onClick.Add(this, &Self::OnClickDefeatUICashManaRefill);

@@ -121,8 +121,7 @@ public:
     Ref<InGameKaijuCardUI> kaijuCardUI;
     Ref<AnimationEventCallback> cardUseCutSceneObject;
     Ref<Image> cardUseCutSceneImage;
-    // TODO: wire the level, shop, auto-click, hero and mailbox buttons once their screens exist.
-    // TODO: pay out the offerwall's balance, with the shop.
+    // TODO: wire the shop, auto-click and hero buttons once their screens exist.
 
     void InitMissionUI();
     void OnClickInfoButton();
@@ -135,6 +134,11 @@ public:
     void UpdateHQButtonNewMark();
     void SetHQButtonNewMark(bool value);
     void UpdateMailBox(bool value);
+    /// Holds the battle while the mailbox is open, and lets go once however it closes.
+    void OnClickMailboxButton();
+    void OnClickLevelButton();
+    /// Offers the offerwall's balance; its ok flies it to the counter and pays it.
+    void OfferwallRewardCallback(std::string rewardType);
     void UpdateShopMailBox(int currency) { UpdateMailBox(currency > 0); }
     void UpdateCardNewMark();
     void SetCardNewMark(bool value);
@@ -284,7 +288,8 @@ public:
                      dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon,
                      dungeonExitBalloon, dungeonManaAnimator, cityOnlyObjects),
               FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut),
-              ACTIONS(OnClickMissions, OnClickHQButton, OnButtonClickGear, FadeOut, FadeIn))
+              ACTIONS(OnClickMissions, OnClickHQButton, OnButtonClickGear, OnClickMailboxButton, OnClickLevelButton,
+                      OfferwallRewardCallback, FadeOut, FadeIn))
 
 protected:
     void OnCreated() override;

@@ -47,7 +47,6 @@ public:
     Ref<Image> shopNewMark;
     Ref<Image> mailboxNewMark;
     Ref<Image> mailboxkDisabled;
-    /// TODO: let it open the mailbox once there is one.
     Ref<Button> mailboxButton;
     /// The world map's own tab, which turns the others off, and its face while no tab is on.
     Ref<Button> worldTab;
@@ -77,7 +76,8 @@ public:
     void SetGlitch(bool value);
     void ActivateEnterMoonGlitch();
     void ShowWorldMap();
-    // TODO: pay out the offerwall's balance as premium currency, once the reward notice exists.
+    /// Offers the offerwall's balance; its ok flies it to the counter and pays it.
+    void OfferwallRewardCallback(std::string rewardType);
 
     COMPONENT(HQManager, Component,
               FIELDS(hq, mainUICamera, hqScreenCamera, cityListPanel, topPanel, topPanelAnimator, tabPanelAnimator,
@@ -85,7 +85,7 @@ public:
                      shopNewMark, worldTab, worldTabOn, onOpen, onClose, glitch, glitchMoon, glitchEnterMoonStage),
               OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
               ACTIONS(Open, Close, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
-                      SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
+                      SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap, OfferwallRewardCallback))
 
 protected:
     void OnCreated() override;
