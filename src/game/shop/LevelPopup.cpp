@@ -17,6 +17,8 @@ void LevelPopup::Load() {
     for (const auto& [level, row] : GameData::Instance().levelRewards) {
         if (row->defaultRewardType.empty()) continue;
         m_Items.push_back(Instantiate<LevelPopupItem>(itemPrefab, content.Get()));
+        // Each card is known by its level, as the mails are known by their place.
+        m_Items.back()->Object().SetName("Level_" + std::to_string(level));
         m_Items.back()->Init(level);
     }
     snap->Init();
