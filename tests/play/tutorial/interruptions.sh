@@ -29,7 +29,7 @@ stage_chain() {
             local cards='forget Tutorial_Card_01; forget Tutorial_AssignCard_01; forget Tutorial_UseCard_03'
             start="start save tests/saves/tokyo_boss.json; $enter; $cards; enemy hp 1" after='wait 0' ;;
         Tutorial_Achievement_*)
-            start="start save tests/saves/tokyo_boss.json; $enter; forget $1; skip 5" cause='skip 1' after='wait 0' ;;
+            start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1" cause='skip 1' after='wait 0' ;;
         Tutorial_UseCard_*)
             start="start save tests/saves/tokyo_cards.json; $enter; forget $1"
             cause='until tappable closedCards within 20; tap closedCards; until visible HandCard1; wait 0.5; drag HandCard1 by 0 -200; until visible useCard within 2' after='wait 0' ;;
