@@ -69,6 +69,8 @@ void MainCanvasManager::AddListeners() {
     shopButton->onClick.Add(this, &Self::OnClickShopButton);
     autoClickButton->onClick.Add(this, &Self::OnClickAutoClickFastShopButton);
     defeatPackageButton->onClick.Add(this, &Self::OnClickDefeatPackageButton);
+    mailboxButton->onClick.Add(this, &Self::OnClickMailboxButton);
+    levelButton->onClick.Add(this, &Self::OnClickLevelButton);
     HQManager::Instance().onClose.Add(this, &Self::OnCloseHQ);
     torvanaxChallengeButton->onClick.Add(&InGameManager::Instance(), &InGameManager::TorvanaxChallenge);
     manaRefillButton->onClick.Add(this, &Self::OnClickDefeatUICashManaRefill);

@@ -124,8 +124,7 @@ public:
     Ref<Image> cardUseCutSceneImage;
     /// Set by the scene, which holds it over the battle's popups.
     Ref<InGameShopPanel> inGameShopPanel;
-    // TODO: wire the level, hero and mailbox buttons once their screens exist.
-    // TODO: pay out the offerwall's balance, once the reward notice exists.
+    // TODO: wire the hero button once its screen exists.
 
     void InitMissionUI();
     void OnClickInfoButton();
@@ -145,6 +144,11 @@ public:
     void UpdateHQButtonNewMark();
     void SetHQButtonNewMark(bool value);
     void UpdateMailBox(bool value);
+    /// Holds the battle while the mailbox is open, and lets go once however it closes.
+    void OnClickMailboxButton();
+    void OnClickLevelButton();
+    /// Offers the offerwall's balance; its ok flies it to the counter and pays it.
+    void OfferwallRewardCallback(std::string rewardType);
     void UpdateShopMailBox(int currency) { UpdateMailBox(currency > 0); }
     void UpdateCardNewMark();
     void SetCardNewMark(bool value);
@@ -293,8 +297,8 @@ public:
                dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon, dungeonExitBalloon,
                dungeonManaAnimator, cityOnlyObjects),
         FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut), OPTIONAL(inGameShopPanel),
-        ACTIONS(OnClickMissions, OnClickHQButton, OnClickShopButton, OnClickAutoClickButton, OnButtonClickGear, FadeOut,
-                FadeIn))
+        ACTIONS(OnClickMissions, OnClickHQButton, OnClickShopButton, OnClickAutoClickButton, OnButtonClickGear,
+                OnClickMailboxButton, OnClickLevelButton, OfferwallRewardCallback, FadeOut, FadeIn))
 
 protected:
     void OnCreated() override;

@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/StringUtils.h"
 #include "game/hud/popups/InGamePopupManager.h"
@@ -52,8 +54,8 @@ void LevelPopupItem::UpdateUI() {
         cardImage->SetSprite(isReached ? previousSprite : nextSprite);
     }
 
-    const bool isWaiting =
-        m_Data->defaultRewardType == MetaData::k_LevelRewardType_CardPack && Save().ContainsLevelReward(level);
+    // By the reward on the card: a first pack waits to be collected even where later passes give something else.
+    const bool isWaiting = m_RewardType == MetaData::k_LevelRewardType_CardPack && Save().ContainsLevelReward(level);
     completeMark->SetActive(isReached && !isWaiting);
     if (button) button->SetActive(isReached && isWaiting);
     if (leftLine && rightLine) UpdateLines();
@@ -67,8 +69,11 @@ void LevelPopupItem::OnClick() {
     Save().RemoveLevelReward(level);
     Save().AddReceiveLevelRewardCount(level);
     Events().onChangeLevelReward.Raise();
-    // TODO: open the pack over the headquarters instead while they are shown, once they exist.
-    InGamePopupManager::Instance().OpenCardPackPopup(m_RewardValue);
+    if (HQManager::hasInstance() && HQManager::Instance().isShown()) {
+        HQPopupManager::Instance().OpenGainCardPackPopup(m_RewardValue);
+    } else {
+        InGamePopupManager::Instance().OpenCardPackPopup(m_RewardValue);
+    }
     Save().SaveLevelRewards();
     Save().SaveReceiveLevelRewardCounts();
 }

@@ -56,7 +56,8 @@ public:
 
     /// Damage per second of the units sent by taps.
     NumberSet tapDps;
-    /// Set while a tutorial runs: only the options, shop, login bonus and mailbox are written.
+    /// Set while a tutorial runs: only the options, shop and login bonus are written. The mailbox waits with the
+    /// wallet, so that a mail and what it paid are kept or lost together.
     bool ignoreSave = false;
     /// The city that the next load of the battle scene switches to.
     std::string nextCityID;

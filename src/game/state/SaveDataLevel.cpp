@@ -30,7 +30,11 @@ bool SaveData::IncreaseExp(int64_t value) {
 void SaveData::AddAllKindLevelReward(int level) {
     const auto reward = GameData::Instance().levelRewards.GetOrDefault(level);
     if (!reward || level > maxLevel()) return;
-    if (reward->firstRewardType == MetaData::k_LevelRewardType_CardPack) AddLevelReward(level);
+    if (reward->firstRewardType == MetaData::k_LevelRewardType_CardPack) {
+        AddLevelReward(level);
+        // Saved at once: the level itself may be saved before the wallet is, and the pack is promised only here.
+        SaveLevelRewards();
+    }
     if (reward->firstRewardType == MetaData::k_LevelRewardType_UnlockMaxCost) IncreaseMaxMana();
 }
 

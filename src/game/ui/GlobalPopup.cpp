@@ -2,6 +2,7 @@
 
 #include "game/app/GameBase.h"
 #include "game/core/MetaData.h"
+#include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/ui/PopupController.h"
 
@@ -47,6 +48,32 @@ void GlobalPopup::OpenNormalPopup(std::string text, NormalPopup::ButtonType butt
                                   Callback cancelCallback) {
     normalPopup->Enqueue({std::move(text), std::string(EnumName(buttonType))}, std::move(okCallback),
                          std::move(cancelCallback));
+}
+
+void GlobalPopup::OpenRewardNoticePopup(std::string value, Callback okCallback) {
+    rewardPopup->Init({rewardPopup, {std::move(value)}, std::move(okCallback), {}});
+}
+
+void GlobalPopup::OpenMailboxPopup(Callback okCallback) {
+    mailboxPopup->Enqueue({}, std::move(okCallback));
+}
+
+void GlobalPopup::OpenMailboxRewardPopup(std::vector<std::string> param, Callback okCallback) {
+    mailboxRewardPopup->Enqueue(std::move(param), std::move(okCallback));
+}
+
+void GlobalPopup::OpenOfferwallBalanceNotice(std::string rewardType, Handler<int64_t> flyRodad) {
+    const int amount = Save().balance();
+    if (amount <= 0) return;
+    OpenRewardNoticePopup(std::to_string(amount), [amount, rewardType, flyRodad] {
+        // The mailbox may have paid some of it while the notice was up.
+        SaveData& save = Save();
+        const int paid = std::min(amount, save.balance());
+        if (paid <= 0) return;
+        flyRodad(paid);
+        save.BalanceToRodad(paid, rewardType, true);
+        save.SaveCore();
+    });
 }
 
 void GlobalPopup::OpenLoadingPopup(std::string text, float closeTimer, Callback okCallback) {

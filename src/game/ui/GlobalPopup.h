@@ -12,7 +12,9 @@ public:
     Ref<BasePopup> commonYesNoPopup;
     Ref<BasePopup> rateUsPopup;
     Ref<BasePopup> exitPopup;
-    // TODO: hold and open the reward notice and the mailbox popups once there is a mailbox.
+    Ref<BasePopup> rewardPopup;
+    Ref<BasePopup> mailboxPopup;
+    Ref<BasePopup> mailboxRewardPopup;
 
     void Init();
 
@@ -27,6 +29,14 @@ public:
                          Callback cancelCallback = {});
 
     /// With a timer above 0 it closes by itself; the callback runs however it closes.
+    /// Shown at once, not queued.
+    void OpenRewardNoticePopup(std::string value, Callback okCallback);
+    /// The callback runs once, however the mailbox and its summary close.
+    void OpenMailboxPopup(Callback okCallback = {});
+    void OpenMailboxRewardPopup(std::vector<std::string> param, Callback okCallback);
+    /// Offers the offerwall balance; its ok flies the amount and pays it, never more than is left by then.
+    void OpenOfferwallBalanceNotice(std::string rewardType, Handler<int64_t> flyRodad);
+
     void OpenLoadingPopup(std::string text, float closeTimer, Callback okCallback = {});
     void CloseLoadingPopup();
     void OpenBackgroundLoading(float autoCloseTimer);
@@ -35,7 +45,7 @@ public:
     COMPONENT(GlobalPopup, Component,
               FIELDS(backgroundLoading, loadingPopup, normalPopup, commonNoticePopup, commonYesNoPopup, rateUsPopup,
                      exitPopup),
-              ACTIONS(OpenExitPopup, CloseLoadingPopup))
+              OPTIONAL(rewardPopup, mailboxPopup, mailboxRewardPopup), ACTIONS(OpenExitPopup, CloseLoadingPopup))
 
 protected:
     void OnEnabled() override { Init(); }

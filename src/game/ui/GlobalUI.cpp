@@ -51,6 +51,18 @@ void GlobalUI::ShowCommonNetworkErrorPopup(Callback callback) {
                           std::move(callback));
 }
 
+void GlobalUI::ShowRewardNoticePopup(std::string value, Callback okCallback) {
+    m_GlobalPopup->OpenRewardNoticePopup(std::move(value), std::move(okCallback));
+}
+
+void GlobalUI::ShowMailboxPopup(Callback okCallback) {
+    m_GlobalPopup->OpenMailboxPopup(std::move(okCallback));
+}
+
+void GlobalUI::ShowMailboxRewardPopup(std::vector<std::string> param, Callback okCallback) {
+    m_GlobalPopup->OpenMailboxRewardPopup(std::move(param), std::move(okCallback));
+}
+
 void GlobalUI::ChangeLanguage() {
     GameTexts::ResetTextAndFontInChildrens(Object());
 }

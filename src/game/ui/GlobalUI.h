@@ -36,6 +36,9 @@ public:
     void ShowCommonYesNoPopup(std::string title, std::string msg, std::string buttonText = {}, Callback okCallback = {},
                               Callback cancelCallback = {});
     void ShowCommonNetworkErrorPopup(Callback callback = {});
+    void ShowRewardNoticePopup(std::string value, Callback okCallback);
+    void ShowMailboxPopup(Callback okCallback = {});
+    void ShowMailboxRewardPopup(std::vector<std::string> param, Callback okCallback);
 
     /// Puts the current language's texts and fonts on everything below.
     void ChangeLanguage();

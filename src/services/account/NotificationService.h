@@ -6,7 +6,7 @@
 #include <string>
 
 /// A reminder for a player who has left the game.
-struct Notification {
+struct Reminder {
     int id = 0;
     std::string title;
     std::string message;
@@ -23,12 +23,12 @@ public:
     virtual void RegisterForPush(const std::string& /*sender*/, std::function<void(std::string)> /*onPush*/) {}
 
     /// Replaces a pending reminder of the same id.
-    virtual void Schedule(const Notification& notification) { m_Pending[notification.id] = notification; }
+    virtual void Schedule(const Reminder& notification) { m_Pending[notification.id] = notification; }
     virtual void Cancel(int id) { m_Pending.erase(id); }
     virtual void CancelAll() { m_Pending.clear(); }
 
-    const std::map<int, Notification>& pending() const { return m_Pending; }
+    const std::map<int, Reminder>& pending() const { return m_Pending; }
 
 private:
-    std::map<int, Notification> m_Pending;
+    std::map<int, Reminder> m_Pending;
 };

@@ -112,14 +112,27 @@ TEST_F(SaveDataStoreTest, TheSingleSavesCoverEverySectionOnce) {
     for (const auto& [key, text] : TextsInMemory()) EXPECT_EQ(written.count(key), 1) << key;
 }
 
-TEST_F(SaveDataStoreTest, ATutorialBlocksAllButFourSections) {
+TEST_F(SaveDataStoreTest, ATutorialBlocksAllButThreeSections) {
     Store().DeleteAll();
     Save().ignoreSave = true;
     Save().SaveAll();
     Texts stored = StoredTexts();
     std::erase_if(stored, [](const auto& entry) { return entry.second.empty(); });
     using testing::Key;
-    EXPECT_THAT(stored, UnorderedElementsAre(Key("Options"), Key("Shop"), Key("LoginBonus"), Key("MailSave")));
+    EXPECT_THAT(stored, UnorderedElementsAre(Key("Options"), Key("Shop"), Key("LoginBonus")));
+}
+
+TEST_F(SaveDataStoreTest, AMailCollectedDuringATutorialComesBackWithoutItsPayout) {
+    Save().AddMail("Test", "Rodad", 10);
+    const int64_t rodad = Save().rodad();
+    Save().ignoreSave = true;
+    Save().GetRewardInMail(Save().GetMailBox().front()->guid);
+    Save().SaveCore();
+    EXPECT_EQ(Save().rodad(), rodad + 10);
+    Restart();
+
+    EXPECT_EQ(Save().GetMailBox().size(), 1);
+    EXPECT_EQ(Save().rodad(), rodad);
 }
 
 TEST_F(SaveDataStoreTest, UnreadableTextIsKeptBeforeASaveReplacesIt) {

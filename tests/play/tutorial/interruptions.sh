@@ -43,6 +43,8 @@ stage_chain() {
             start="start save tests/saves/tokyo_cards.json; $enter; forget $1" cause=$codex
             after="$codex; until tutorial.running or tutorial.finished contains $1
                 repeat follow until tutorial.finished contains $1 within 30" ;;
+        Tutorial_Achievement_*)
+            start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1" cause='skip 1' after='wait 0' ;;
         Tutorial_UseCard_*)
             start="start save tests/saves/tokyo_cards.json; $enter; forget $1"
             cause='until tappable closedCards within 20; tap closedCards; until visible HandCard1; wait 0.5; drag HandCard1 by 0 -200; until visible useCard within 2' after='wait 0' ;;

@@ -27,6 +27,8 @@
 #include "game/state/SaveData.h"
 #include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GlobalPopup.h"
+#include "game/ui/GlobalUI.h"
 
 DEFINE_COMPONENT(HQManager)
 
@@ -41,6 +43,7 @@ void HQManager::OnCreated() {
     m_AnalogTV = hqScreenCamera->Get<AnalogTvEffect>();
     shopDeactiveButton->onClick.Add(this, &HQManager::ShowBlockDialogue);
     worldTab->onClick.Add(this, &HQManager::ShowWorldMap);
+    if (mailboxButton) mailboxButton->onClick.Add(this, [] { GlobalUI::Instance().ShowMailboxPopup(); });
     for (const Ref<Toggle>& tab : toggleGroup->Object().GetAllInChildren<Toggle>(Search::All))
         tab->onValueChanged.Add(this, [this](bool) { OnTabChanged(); });
     hq->SetActive(false);
@@ -158,6 +161,12 @@ void HQManager::UpdateMailBox(bool value) {
     if (mailboxNewMark) mailboxNewMark->SetActive(value);
     if (mailboxButton) mailboxButton->SetEnabled(value);
     if (mailboxkDisabled) mailboxkDisabled->SetActive(!value);
+}
+
+void HQManager::OfferwallRewardCallback(std::string rewardType) {
+    GlobalUI::Instance().popup()->OpenOfferwallBalanceNotice(std::move(rewardType), [](int64_t amount) {
+        if (HQUIEffectManager::hasInstance()) HQUIEffectManager::Instance().StartRodadAbsorb({}, amount);
+    });
 }
 
 void HQManager::HideTopAndBottomUI() {

@@ -51,7 +51,6 @@ public:
     Ref<Image> shopNewMark;
     Ref<Image> mailboxNewMark;
     Ref<Image> mailboxkDisabled;
-    /// TODO: let it open the mailbox once there is one.
     Ref<Button> mailboxButton;
     /// The world map's own tab, which turns the others off, and its face while no tab is on.
     Ref<Button> worldTab;
@@ -84,7 +83,8 @@ public:
     void SetGlitch(bool value);
     void ActivateEnterMoonGlitch();
     void ShowWorldMap();
-    // TODO: pay out the offerwall's balance as premium currency, once the reward notice exists.
+    /// Offers the offerwall's balance; its ok flies it to the counter and pays it.
+    void OfferwallRewardCallback(std::string rewardType);
 
     COMPONENT(HQManager, Component,
               FIELDS(hq, mainUICamera, hqScreenCamera, cityListPanel, topPanel, topPanelAnimator, tabPanelAnimator,
@@ -93,7 +93,8 @@ public:
                      glitch, glitchMoon, glitchEnterMoonStage),
               OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
               ACTIONS(Open, Close, OpenShop, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI,
-                      OpenTopAndBottomUI, SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
+                      OpenTopAndBottomUI, SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap,
+                      OfferwallRewardCallback))
 
 protected:
     void OnCreated() override;

@@ -1,15 +1,18 @@
 #include "game/city/worldmap/CityListPanel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "game/app/ApplicationManager.h"
 #include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
 #include "game/city/worldmap/CityButtonPanel.h"
 #include "game/city/worldmap/CityDecoInfoPanel.h"
 #include "game/city/worldmap/DispatchCityPanel.h"
 #include "game/city/worldmap/PlanetMovement.h"
 #include "game/city/worldmap/SelectCityPanel.h"
 #include "game/core/MetaData.h"
+#include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -89,6 +92,17 @@ void CityListPanel::ShowEarth() {
     cityListUpperScreenSideButtonsAnimator->SetTrigger(MetaData::k_Hash_Idle);
     HQManager::Instance().SetAnalogTV(false);
     HQManager::Instance().SetGlitch(false);
+}
+
+void CityListPanel::OnClickAchievementButton() {
+    HQPopupManager::Instance().OpenAchievementPopup();
+}
+
+void CityListPanel::UpdateAchievementNewMark() {
+    if (!achievementButton || !TutorialManager::hasInstance()) return;
+    const bool isOpen = TutorialManager::Instance().IsRootRunningOrFinished(MetaData::k_TutorialID_Achievement);
+    achievementButton->SetInteractable(isOpen);
+    if (achievementNewMark) achievementNewMark->SetActive(isOpen && Save().ExistClearedAchievements());
 }
 
 void CityListPanel::SetBackKey(bool value) {

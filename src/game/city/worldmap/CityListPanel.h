@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class Button;
 class CityButtonPanel;
 class CityDecoInfoPanel;
 class DispatchCityPanel;
@@ -26,7 +27,10 @@ public:
     Ref<CityButtonPanel> cityButtonPanel;
     Ref<Group> decoCanvasGroup;
     // TODO: the Moon view, its button, counters and areas, once the Moon colony exists.
-    // TODO: the achievement, movie dungeon, operator and offerwall side buttons and the cloud hint, with their screens.
+    /// Open once the lesson on achievements has begun.
+    Ref<Button> achievementButton;
+    Ref<SceneObject> achievementNewMark;
+    // TODO: the movie dungeon, operator and offerwall side buttons and the cloud hint, with their screens.
 
     bool isCityPanelShown() const;
 
@@ -39,15 +43,18 @@ public:
     void SetClosedCityListUI();
     void SetOpenCityListUI();
     void ShowEarth();
+    void OnClickAchievementButton();
+    void UpdateAchievementNewMark();
 
     COMPONENT(CityListPanel, Component,
               FIELDS(cityDecoInfoPanel, selectCityPanel, dispatchCityPanel, cityListUpperScreenSideButtonsAnimator,
                      panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup),
-              OPTIONAL(earthObject, earthMovement),
+              OPTIONAL(earthObject, earthMovement, achievementButton, achievementNewMark),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
-                      ShowEarth))
+                      ShowEarth, OnClickAchievementButton, UpdateAchievementNewMark))
 
 protected:
+    void OnEnabled() override { UpdateAchievementNewMark(); }
     void OnDisabled() override;
 
 private:

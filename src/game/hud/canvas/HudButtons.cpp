@@ -9,7 +9,9 @@
 #include "game/city/screens/InfoPopup.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/MetaData.h"
+#include "game/core/TimeManager.h"
 #include "game/hud/MainCanvasManager.h"
+#include "game/hud/UIEffectManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
 #include "game/shop/missions/MissionManager.h"
 #include "game/shop/missions/MissionUIItem.h"
@@ -18,6 +20,7 @@
 #include "game/state/SaveData.h"
 #include "game/tutorial/TutorialButton.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GlobalPopup.h"
 #include "game/ui/GlobalUI.h"
 #include "game/ui/widgets/AnimationEventCallback.h"
 
@@ -107,6 +110,27 @@ void MainCanvasManager::UpdateMailBox(bool value) {
     mailboxNewMark->SetActive(value);
     mailboxButton->SetEnabled(value);
     mailboxkDisabled->SetActive(!value);
+}
+
+void MainCanvasManager::OnClickMailboxButton() {
+    if (Save().MailCnt() <= 0) return;
+    const Ref<TimeManager> pauses = &TimeManager::Instance();
+    pauses->PauseAll();
+    // The mailbox outlives the scene; this lets go only once, and only of the battle that it held.
+    auto isHeld = std::make_shared<bool>(true);
+    GlobalUI::Instance().ShowMailboxPopup([pauses, isHeld] {
+        if (std::exchange(*isHeld, false) && pauses) pauses->ResumeAll();
+    });
+}
+
+void MainCanvasManager::OnClickLevelButton() {
+    InGamePopupManager::Instance().OpenLevelPopup();
+}
+
+void MainCanvasManager::OfferwallRewardCallback(std::string rewardType) {
+    GlobalUI::Instance().popup()->OpenOfferwallBalanceNotice(std::move(rewardType), [](int64_t amount) {
+        if (UIEffectManager::hasInstance()) UIEffectManager::Instance().StartRodadAbsorb({}, amount);
+    });
 }
 
 void MainCanvasManager::UpdateCardNewMark() {

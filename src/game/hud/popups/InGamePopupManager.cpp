@@ -16,6 +16,7 @@
 #include "game/collections/popups/KaijuCardSelectPopup.h"
 #include "game/core/EventManager.h"
 #include "game/hud/popups/AbsentIncomePopup.h"
+#include "game/shop/LevelPopup.h"
 #include "game/shop/login/LoginBonusPopup.h"
 #include "game/shop/missions/MissionPopup.h"
 #include "game/ui/PopupController.h"
@@ -88,6 +89,10 @@ void InGamePopupManager::OpenMissionPopup() {
     missionPopup->Enqueue();
 }
 
+void InGamePopupManager::OpenLevelPopup() {
+    levelPopup->Enqueue();
+}
+
 void InGamePopupManager::OpenDefeatBoostPopup(Callback okCallback, Callback cancelCallback) {
     defeatBoostPopup->Enqueue({}, std::move(okCallback), std::move(cancelCallback));
 }
@@ -137,6 +142,7 @@ std::vector<BasePopup*> InGamePopupManager::Popups() const {
             gradePopup.Get(),
             infoPopup.Get(),
             missionPopup.Get(),
+            levelPopup.Get(),
             defeatBoostPopup.Get(),
             specialSupportPopup.Get(),
             loginBonusPopup.Get(),

@@ -22,6 +22,7 @@ class GainCardPackPopup;
 class GradePopup;
 class InfoPopup;
 class KaijuCardSelectPopup;
+class LevelPopup;
 class LoginBonusPopup;
 class MissionPopup;
 
@@ -50,7 +51,8 @@ public:
     Ref<CardGrindConfirmPopup> cardGrindConfirmPopup;
     Ref<CardGrind2ndConfirmPopup> cardGrind2ndConfirmPopup;
     Ref<GainCardPackPopup> cardPackPopup;
-    // TODO: hold, open and close the popups of heroes and level rewards once they exist.
+    Ref<LevelPopup> levelPopup;
+    // TODO: hold, open and close the popups of heroes once they exist.
 
     void Init();
 
@@ -67,6 +69,7 @@ public:
     void OpenGradePopup(std::string buildingID, Callback okCallback = {}, Callback cancelCallback = {});
     void OpenInfoPopup();
     void OpenMissionPopup();
+    void OpenLevelPopup();
     void OpenDefeatBoostPopup(Callback okCallback = {}, Callback cancelCallback = {});
     void OpenSpecialSupportPopup(Callback okCallback = {}, Callback cancelCallback = {});
     void OpenLoginBonusPopup(Callback okCallback = {}, Callback cancelCallback = {});
@@ -100,9 +103,9 @@ public:
                      gradePopupAfterUnitSelector, adPopup, adRewardPopup, absentIncomePopup, buildPopup, boostPopup,
                      gradePopup, infoPopup, missionPopup, loginBonusPopup, kaijuCardSelectPopup,
                      cardEnchantConfirmPopup, cardEvolutionConfirmPopup, cardGrindConfirmPopup,
-                     cardGrind2ndConfirmPopup, cardPackPopup),
+                     cardGrind2ndConfirmPopup, cardPackPopup, levelPopup),
               OPTIONAL(defeatBoostPopup, specialSupportPopup),
-              ACTIONS(OpenInfoPopup, OpenMissionPopup, CloseAll, TestAdPopup, TestOpenLoginBonusPopup,
+              ACTIONS(OpenInfoPopup, OpenMissionPopup, OpenLevelPopup, CloseAll, TestAdPopup, TestOpenLoginBonusPopup,
                       TestKaijuCardSelectPopup, TestCardPackPopup))
 
 protected:

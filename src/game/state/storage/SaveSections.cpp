@@ -34,7 +34,7 @@ SaveSections::SaveSections(SaveData& save)
           {MetaData::k_PlayerPrefs_Costumes, &save.m_Costumes},
           {MetaData::k_PlayerTimeOptions, &save.m_UseTimeOptions},
           {MetaData::k_PlayerPrefs_WqzNet, &save.m_WqzNetSave},
-          {MetaData::k_PlayerPrefs_MailSave, &save.m_MailSave, WhileBlocked::Write},
+          {MetaData::k_PlayerPrefs_MailSave, &save.m_MailSave},
       }} {}
 
 void SaveSections::Store(SectionRef field) const {
