@@ -5,29 +5,59 @@
 #include "engine/scene/PrefabSingleton.h"
 #include "game/ui/BasePopup.h"
 
+class AfterTimeTravelPopup;
+class ArtifactDetailPopup;
+class ArtifactDetailPreviewPopup;
+class ArtifactLotsPopup;
+class GainArtifactPopup;
 class HQConfirmPopup;
 class LanguagePopup;
+class TimeShardRewardPopup;
+class TimeTravelPopup;
 
 /// Opens every popup of the headquarters: each `Open...` turns its arguments into a request on that popup's own
 /// layer, which shows one popup at a time. The layers are the popup layers below this object.
 class HQPopupManager : public PrefabSingleton<HQPopupManager> {
 public:
     Ref<HQConfirmPopup> confirmPopup;
+    Ref<ArtifactLotsPopup> artifactLotsPopup;
+    Ref<ArtifactDetailPopup> artifactDetailPopup;
+    /// Lies on the detail's layer, so that the two wait for each other.
+    Ref<ArtifactDetailPreviewPopup> artifactDetailPreviewPopup;
+    Ref<GainArtifactPopup> gainArtifactPopup;
+    Ref<GainArtifactPopup> levelUpArtifactPopup;
+    Ref<GainArtifactPopup> destroyArtifactPopup;
+    Ref<TimeTravelPopup> timeTravelPopup;
+    Ref<AfterTimeTravelPopup> afterTimeTravelPopup;
+    Ref<TimeShardRewardPopup> destroyArtifactConfirmPopup;
     Ref<LanguagePopup> languagePopup;
-    // TODO: hold and open the artifact, time travel, card pack, hero, achievement, reward, Moon, level, dungeon,
-    // operator room and premium cost popups as their screens come.
+    // TODO: hold and open the card pack, hero, achievement, reward, Moon, level, dungeon, operator room and premium
+    // cost popups as their screens come.
 
     void Init();
 
     void OpenConfirmPopup(std::string title, std::string description, std::string buttonText, bool useCoinIcon,
                           Callback callback = {});
+    void OpenArtifactLotsPopup(std::string cost, Callback callback);
+    void OpenArtifactDetailPopup(std::string artifactID, Callback callback);
+    void OpenArtifactDetailPreviewPopup(std::string artifactID, Callback callback = {});
+    void OpenGainArtifactPopup(std::string artifactID, Callback callback);
+    void OpenLevelUpArtifactPopup(std::string artifactID, Callback callback);
+    void OpenDestroyArtifactPopup(std::string artifactID, Callback callback);
+    void OpenDestroyArtifactConfirmPopup(std::string reward, std::string cost, Callback callback);
+    void OpenTimeTravelPopup();
+    void OpenAfterTimeTravelPopup(Callback callback);
     void OpenLanguagePopup();
     /// Whether a popup of the hub is on screen.
     bool IsAnyShown() const;
     /// Cancels what is on screen.
     void CloseAll();
 
-    COMPONENT(HQPopupManager, Component, FIELDS(confirmPopup, languagePopup), ACTIONS(OpenLanguagePopup, CloseAll))
+    COMPONENT(HQPopupManager, Component,
+              FIELDS(confirmPopup, artifactLotsPopup, artifactDetailPopup, artifactDetailPreviewPopup,
+                     gainArtifactPopup, levelUpArtifactPopup, destroyArtifactPopup, timeTravelPopup,
+                     afterTimeTravelPopup, destroyArtifactConfirmPopup, languagePopup),
+              ACTIONS(OpenLanguagePopup, OpenTimeTravelPopup, CloseAll))
 
 protected:
     void OnEnabled() override { Init(); }
