@@ -28,6 +28,15 @@ public:
     /// Each is in seconds of play, and absent until it has happened.
     std::optional<double> firstBoss, firstDefeat, comeback, torvanax, firstCard;
     Gap nothingToBuy, nothingBought, nothingNew;
+    /// The highest stage of a run, and how long after the run's start it was first reached.
+    struct Best {
+        int stage = 0;
+        double after = 0;
+    };
+    std::optional<double> firstTimeTravel;
+    /// The best of the run before the last trip, and the time that the run after it took to reach that stage.
+    std::optional<Best> previousBest;
+    std::optional<double> rebound;
     int bossesBeaten = 0;
     /// How often each of the early bosses won before it fell, or so far.
     int defeatsByBoss[k_EarlyBosses] = {};
@@ -44,6 +53,7 @@ private:
         int bosses = 0;
         int torvanaxes = 0;
         bool isDefeated = false;
+        int trips = 0;
         double coin = 0;
         double dps = 0;
         /// Of each building that stands.
@@ -57,6 +67,7 @@ private:
     void NoteFights(const Snapshot& state);
     void NoteBuildings(const Snapshot& state);
     void NoteCards(const Snapshot& state);
+    void NoteRuns(const Snapshot& state);
     void TimeWave();
     void Announce(const std::string& milestone);
 
@@ -69,4 +80,6 @@ private:
     std::optional<double> m_WaveStart;
     /// How long each wave since the last giant took.
     std::vector<double> m_WaveSeconds;
+    double m_RunStart = 0;
+    Best m_RunBest;
 };
