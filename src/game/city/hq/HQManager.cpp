@@ -24,6 +24,7 @@
 #include "game/state/SaveData.h"
 #include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/BasePopup.h"
 
 DEFINE_COMPONENT(HQManager)
 
@@ -78,9 +79,16 @@ void HQManager::Freeze() {
     onOpen.Raise();
     Input::SetDetectsUi(false);
     Input::SetPicksWorld(false);
-    // A lesson leads out of the headquarters by its own way: the back key may not cut it short.
-    if (!TutorialManager::Instance().isRunning())
-        ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::Close});
+    SetBackKeys();
+}
+
+void HQManager::SetBackKeys() {
+    // A lesson leads out of the headquarters by its own way: the back key may not cut it short. Once it is over, and
+    // nothing that it opened is left on top, the key leads out again.
+    if (m_IsCloseBackKeySet || TutorialManager::Instance().isRunning() || BasePopup::IsAnyShown()) return;
+    m_IsCloseBackKeySet = true;
+    ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::Close});
+    OnTabChanged();
 }
 
 void HQManager::Unfreeze() {
@@ -88,6 +96,7 @@ void HQManager::Unfreeze() {
     ApplicationManager::Instance().CancelBackKeyEvent({this, &HQManager::Close});
     ApplicationManager::Instance().CancelBackKeyEvent({this, &HQManager::ShowWorldMap});
     m_IsTabBackKeySet = false;
+    m_IsCloseBackKeySet = false;
     Time::SetTargetFrameRate(k_HiddenFrameRate);
     CancelCalls("UpdateUI");
     MainCanvasManager::Instance().ResetDisplayCoinAndRodad();
@@ -185,6 +194,7 @@ void HQManager::UpdateOptionPanel() {
 }
 
 void HQManager::OnLateFrame() {
+    if (hq->IsActive()) SetBackKeys();
     // The back key closes the settings panel by itself; the world map comes back with it.
     if (optionsToggle->IsOn() && !optionPanel->IsActive()) ShowWorldMap();
 }

@@ -94,6 +94,7 @@ protected:
 private:
     void Freeze();
     void Unfreeze();
+    void SetBackKeys();
     static bool isShopUnlocked();
     void OnTabChanged();
     void UpdateOptionPanel();
@@ -101,4 +102,5 @@ private:
     std::string m_SelectedCityID;
     Ref<AnalogTvEffect> m_AnalogTV;
     bool m_IsTabBackKeySet = false;
+    bool m_IsCloseBackKeySet = false;
 };
