@@ -31,6 +31,13 @@ stage_chain() {
         Tutorial_UseCard_*)
             start="start save tests/saves/tokyo_cards.json; $enter; forget $1"
             cause='until tappable closedCards within 20; tap closedCards; until visible HandCard1; wait 0.5; drag HandCard1 by 0 -200; until visible useCard within 2' after='wait 0' ;;
+        Tutorial_TimeTravel_0*)
+            # The lesson comes on with the city, at the level that opens the time machine.
+            start="start save tests/saves/tokyo_late.json; $enter; forget Tutorial_TimeTravel_0; restart; $enter"
+            after='wait 0' ;;
+        Tutorial_TimeTravel_1*)
+            start="start save tests/saves/tokyo_timetravel.json; $enter"
+            cause='call InGameManager.TestAfterTimeTravel' after='wait 0' ;;
         *) start="start fresh; $enter" ;;
     esac
 }
@@ -54,5 +61,5 @@ while IFS='|' read -r step trigger; do
     check "$chain" "$step" "restart; $enter"
     check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
-                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork}.tsv)
+                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork,timetravel}.tsv)
 exit $faults
