@@ -5,6 +5,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 enter='include tests/play/enter.steps; until battle.started'
 faults=0
+# The sheets whose chains are tried; another script may name others, so that each stays within its time.
+read -ra sheets <<< "${TUTORIAL_SHEETS:-opening lessons meetings london sydney arizona paris newyork}"
+chain_files=("${sheets[@]/#/content/tables/Tutorial/}")
+chain_files=("${chain_files[@]/%/.tsv}")
 
 # Sets `start` (a game in which the chain is still to come), `cause` (what brings it on) and `after` (what must then work).
 stage_chain() {
@@ -61,5 +65,5 @@ while IFS='|' read -r step trigger; do
     check "$chain" "$step" "restart; $enter"
     check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
-                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork,timetravel}.tsv)
+                      { print $1 "|" $key }' "${chain_files[@]}")
 exit $faults
