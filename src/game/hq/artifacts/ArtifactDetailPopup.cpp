@@ -36,11 +36,7 @@ void ArtifactDetailPopup::Refresh() {
     if (!m_Save || !Save().ContainsArtifact(m_ArtifactID)) return;
     const ArtifactSave& artifact = *m_Save;
     const ArtifactData& data = artifact.data();
-    ArtifactLook::ShowPictureAndName(m_ArtifactID, *artifactImage, *nameText);
-    levelText->SetText(FormatWith("Lv. {0} {1}", {artifact.level, artifact.isMaxLevel() ? ToGameText("Max") : ""}));
-    currentEffectText->SetText(artifact.currentEffectText());
-    currentUniqueEffectText->SetText(artifact.currentUniqueEffectText());
-    ArtifactLook::ShowTargetIcon(*currentUniqueEffectImage, m_ArtifactID);
+    ShowArtifact(artifact);
 
     const bool isMax = artifact.isMaxLevel();
     nextEffectObject->SetActive(!isMax);

@@ -3,22 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "game/ui/BasePopup.h"
+#include "game/hq/artifacts/ArtifactDetailPreviewPopup.h"
 
 class Image;
 class Text;
-struct ArtifactSave;
 
 /// An owned artifact: its effects now and at the next level, its level-up for time shards, and its destruction for
 /// premium currency, which pays shards back. Parameter: the artifact.
-class ArtifactDetailPopup : public BasePopup {
+class ArtifactDetailPopup : public ArtifactDetailPreviewPopup {
 public:
-    Ref<Image> artifactImage;
-    Ref<Text> nameText;
-    Ref<Text> levelText;
-    Ref<Text> currentEffectText;
-    Ref<Text> currentUniqueEffectText;
-    Ref<Image> currentUniqueEffectImage;
     Ref<Text> destroyRewardText;
     Ref<Button> destroyButton;
     Ref<Text> destroyCostText;
@@ -36,11 +29,10 @@ public:
     void OnLevelUpButtonClick();
     void OnDestroyButtonClick();
 
-    COMPONENT(ArtifactDetailPopup, BasePopup,
-              FIELDS(artifactImage, nameText, levelText, currentEffectText, currentUniqueEffectText,
-                     currentUniqueEffectImage, destroyRewardText, destroyButton, destroyCostText, nextEffectObject,
-                     nextUniqueEffectObject, nextEffectText, nextUniqueEffectText, nextUniqueEffectImage, levelUpButton,
-                     levelUpCostText, maxLevelDescriptionText),
+    COMPONENT(ArtifactDetailPopup, ArtifactDetailPreviewPopup,
+              FIELDS(destroyRewardText, destroyButton, destroyCostText, nextEffectObject, nextUniqueEffectObject,
+                     nextEffectText, nextUniqueEffectText, nextUniqueEffectImage, levelUpButton, levelUpCostText,
+                     maxLevelDescriptionText),
               ACTIONS(OnLevelUpButtonClick, OnDestroyButtonClick))
 
 protected:

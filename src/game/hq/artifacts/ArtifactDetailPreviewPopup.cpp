@@ -2,6 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/StringUtils.h"
+#include "game/core/TextFormat.h"
 #include "game/hq/artifacts/ArtifactLook.h"
 #include "game/state/records/ArtifactSave.h"
 
@@ -9,12 +11,14 @@ DEFINE_COMPONENT(ArtifactDetailPreviewPopup)
 
 void ArtifactDetailPreviewPopup::Init(const PopupInfo& popupInfo) {
     BasePopup::Init(popupInfo);
-    const std::string& artifactID = popupInfo.paramArray.at(0);
     // A first level's record reads exactly the row's base values.
-    const ArtifactSave firstLevel(artifactID);
-    ArtifactLook::ShowPictureAndName(artifactID, *artifactImage, *nameText);
-    levelText->SetText("Lv. 1");
-    currentEffectText->SetText(firstLevel.currentEffectText());
-    currentUniqueEffectText->SetText(firstLevel.currentUniqueEffectText());
-    ArtifactLook::ShowTargetIcon(*currentUniqueEffectImage, artifactID);
+    ShowArtifact(ArtifactSave(popupInfo.paramArray.at(0)));
+}
+
+void ArtifactDetailPreviewPopup::ShowArtifact(const ArtifactSave& artifact) {
+    ArtifactLook::ShowPictureAndName(artifact.artifactID, *artifactImage, *nameText);
+    levelText->SetText(FormatWith("Lv. {0} {1}", {artifact.level, artifact.isMaxLevel() ? ToGameText("Max") : ""}));
+    currentEffectText->SetText(artifact.currentEffectText());
+    currentUniqueEffectText->SetText(artifact.currentUniqueEffectText());
+    ArtifactLook::ShowTargetIcon(*currentUniqueEffectImage, artifact.artifactID);
 }

@@ -4,6 +4,7 @@
 
 class Image;
 class Text;
+struct ArtifactSave;
 
 /// An artifact that is not owned yet, as it would be at its first level. Parameter: the artifact.
 class ArtifactDetailPreviewPopup : public BasePopup {
@@ -20,4 +21,8 @@ public:
     COMPONENT(ArtifactDetailPreviewPopup, BasePopup,
               FIELDS(artifactImage, nameText, levelText, currentEffectText, currentUniqueEffectText,
                      currentUniqueEffectImage))
+
+protected:
+    /// The picture, the name, the level and both effects at that level.
+    void ShowArtifact(const ArtifactSave& artifact);
 };
