@@ -24,6 +24,16 @@ bool TapButton(Finger& finger, const Ref<Button>& button) {
     return button && button->IsActiveInHierarchy() && finger.TryTap(&button->Object());
 }
 
+/// The shards held, and those that the artifacts owned have cost.
+int64_t ShardsInvested() {
+    int64_t shards = Save().timeShard();
+    int drawn = 0;
+    for (const auto& [id, artifact] : Save().GetArtifacts()) {
+        shards += SaveData::CalculateArtifactLotsCost(drawn++) + artifact->usedTimeShard;
+    }
+    return shards;
+}
+
 }  // namespace
 
 void TimeTraveller::Observe(double now) {
@@ -35,11 +45,14 @@ void TimeTraveller::Observe(double now) {
     }
 }
 
+/// A trip pays when its shards buy an artifact and are at least all that the shards held and spent come to, or when the
+/// run has met a wall.
 bool TimeTraveller::IsTripDue(double now) const {
     const bool isOpen = Save().level() >= GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelLevel) &&
                         Save().IsFinishedTutorial(MetaData::k_TutorialID_TimeTravel);
-    return isOpen && now - m_BestSince >= k_WallSeconds &&
-           Save().TimeShardRewardByTimeTravel() >= Save().GetArtifactLotsCost();
+    const int64_t reward = Save().TimeShardRewardByTimeTravel();
+    if (!isOpen || reward < Save().GetArtifactLotsCost()) return false;
+    return reward >= ShardsInvested() || now - m_BestSince >= k_WallSeconds;
 }
 
 bool TimeTraveller::WantsArtifact() {
