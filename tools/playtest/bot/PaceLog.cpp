@@ -66,6 +66,8 @@ void PaceLog::Observe(double now) {
     m_Now = now;
     const Snapshot state = Snapshot::Take();
     if (!std::isfinite(state.coin + state.dps) || state.coin < 0) Fail("{} coins, {} DPS", state.coin, state.dps);
+    // A trip lands in the first city, whose arrival would hide it.
+    if (m_Last && state.trips > m_Last->trips) NoteTrip();
     // Each city counts its own stages, bosses and buildings, so a new one is measured from its arrival.
     if (m_Last && m_Last->city != state.city) {
         m_Last = state;
@@ -139,16 +141,17 @@ void PaceLog::NoteCards(const Snapshot& state) {
     }
 }
 
+void PaceLog::NoteTrip() {
+    if (!firstTimeTravel) firstTimeTravel = m_Now;
+    previousBest = m_RunBest;
+    rebound.reset();
+    Announce(fmt::format("travelled in time, from a best of stage {} reached {} into the run", m_RunBest.stage,
+                         AsClock(m_RunBest.after)));
+    m_RunStart = m_Now;
+    m_RunBest = {};
+}
+
 void PaceLog::NoteRuns(const Snapshot& state) {
-    if (state.trips > m_Last->trips) {
-        if (!firstTimeTravel) firstTimeTravel = m_Now;
-        previousBest = m_RunBest;
-        rebound.reset();
-        Announce(fmt::format("travelled in time, from a best of stage {} reached at {} into the run", m_RunBest.stage,
-                             AsClock(m_RunBest.after)));
-        m_RunStart = m_Now;
-        m_RunBest = {};
-    }
     if (state.stage > m_RunBest.stage) m_RunBest = {state.stage, m_Now - m_RunStart};
     if (previousBest && !rebound && state.stage >= previousBest->stage) {
         rebound = m_Now - m_RunStart;

@@ -67,6 +67,7 @@ private:
     void NoteFights(const Snapshot& state);
     void NoteBuildings(const Snapshot& state);
     void NoteCards(const Snapshot& state);
+    void NoteTrip();
     void NoteRuns(const Snapshot& state);
     void TimeWave();
     void Announce(const std::string& milestone);
