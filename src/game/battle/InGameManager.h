@@ -87,6 +87,11 @@ public:
     void StartNormalTimeTravel();
     /// The caller has tested the price.
     void StartBoostTimeTravel();
+    /// At the start after a trip: the headquarters open on the trip's closing words and its reward.
+    void AfterTimeTravel();
+    /// The same, reporting no new run.
+    void TestAfterTimeTravel();
+    void OpenAfterTimeTravelPopup();
 
     COMPONENT(InGameManager, Component,
               FIELDS(fireEventPrefab, fireEventMaxCount, fireEventCount, preventFireEvent, fireEventRate_Boss,
@@ -95,7 +100,7 @@ public:
                      clearUserCountCache),
               OPTIONAL(OpeningAdsLoadingUI, ufoSpawner),
               ACTIONS(OnRevenge, BossChallenge, TorvanaxChallenge, TriggerFireEvent, StartNormalTimeTravel,
-                      StartBoostTimeTravel))
+                      StartBoostTimeTravel, TestAfterTimeTravel))
 
 protected:
     void OnCreated() override;
@@ -132,7 +137,10 @@ private:
     static void AddCity(std::string_view cityID);
     void OfferDoubledIncome(const Callback& callback);
     void CollectAbsentIncome(bool viewedAd, const Callback& callback);
-    static void TimeTravel_ResetAndEffect(int64_t shards);
+    /// Whether a trip may start now: one a scene, and none while a lesson holds the save back.
+    bool CanTimeTravel() const;
+    void TimeTravel_ResetAndEffect(int64_t shards);
+    void ShowAfterTimeTravel(bool isNewRun);
 
     RoutineHandle OpeningAdsLoading;
     std::shared_ptr<BuildingSave> m_MainBuildingSave;
@@ -141,6 +149,8 @@ private:
     bool m_IsOfferingIncome = false;
     bool m_TouchEnabled = false;
     bool m_IsStarted = false;
+    /// From the confirmed trip until the scene reloads.
+    bool m_IsTimeTraveling = false;
     /// The pictures of a city that the title does not show; empty for the others.
     std::string m_CityBundle;
 };

@@ -291,6 +291,11 @@ private:
             expectedLevel = int64_t{level} + 1;
             CheckLevelReward(reward->firstRewardType, reward->firstRewardValue);
             CheckLevelReward(reward->defaultRewardType, reward->defaultRewardValue);
+            // The reward announces what the time machine's lock reads, and the lesson that follows it.
+            if (reward->firstRewardType == MetaData::k_LevelRewardType_UnlockTimeTravel) {
+                const double lockLevel = m_Tables.constants.GetOrDefault(MetaData::k_ConstantID_TimeTravelLevel, 0);
+                Require(level == static_cast<int>(lockLevel), "time travel opens at the level of TimeTravelLevel");
+            }
         }
         for (const auto& slot : m_Tables.loginBonusList) {
             At(MetaData::k_GameDataAssetName_LoginBonus, std::to_string(slot->order));

@@ -1,11 +1,13 @@
 #include "game/tutorial/TutorialCommand.h"
 
+#include "engine/render/View.h"
 #include "game/audio/BgmController.h"
 #include "game/audio/CommonSoundManager.h"
 #include "game/battle/monster/Monster.h"
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQUIEffectManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/TimeManager.h"
@@ -42,6 +44,16 @@ void AssetDownload(Manager manager, Row) {
     Save().SaveGameInfo();
     Save().ignoreSave = true;
     MainCanvasManager::Instance().ShowForceDownload({&manager, &TutorialManager::InvokeTutorialComplete});
+}
+
+/// The shards for a first artifact fly into the time machine, and are paid when they land.
+void GainTimeShard(Manager manager, Row) {
+    manager.SetActiveAllUIRaycaster(false);
+    const auto land = [&manager] {
+        Save().IncreaseTimeShard(Save().GetArtifactLotsCost());
+        manager.InvokeTutorialComplete();
+    };
+    HQUIEffectManager::Instance().StartTimeShardAbsorb_Tutorial(View::size() / 2.0f, {&manager, land});
 }
 
 void CloseCardHand() {
@@ -83,6 +95,7 @@ const TutorialCommand k_Commands[] = {
      [](Manager, Row row) { MainCanvasManager::Instance().SetHQLinksInteractable(FlagOf(row.param0)); }},
     {"UpdateHQButtonColor", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().UpdateHQButtonColor(); }},
     {"AssetDownload", Later, {}, AssetDownload},
+    {"GainTimeShard", Later, {}, GainTimeShard},
 
     {"SpawnTutorialMonster", Later, {}, SpawnTutorialMonster},
     {"SpawnWave", AtOnce, {}, [](Manager, Row) { MonsterSpawner::Instance().Spawn(); }},

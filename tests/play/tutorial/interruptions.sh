@@ -7,6 +7,10 @@ trap 'rm -rf "$scratch"' EXIT
 enter='include tests/play/enter.steps; until battle.started'
 at_once=${INTERRUPTIONS_AT_ONCE:-4}
 checks=0
+# The sheets whose chains are tried; another script may name others, so that each stays within its time.
+read -ra sheets <<< "${TUTORIAL_SHEETS:-opening lessons codex meetings london sydney arizona paris newyork}"
+chain_files=("${sheets[@]/#/content/tables/Tutorial/}")
+chain_files=("${chain_files[@]/%/.tsv}")
 
 # Sets `start` (a game in which the chain is still to come), `cause` (what brings it on) and `after` (what must then work).
 stage_chain() {
@@ -48,6 +52,13 @@ stage_chain() {
         Tutorial_UseCard_*)
             start="start save tests/saves/tokyo_cards.json; $enter; forget $1"
             cause='until tappable closedCards within 20; tap closedCards; until visible HandCard1; wait 0.5; drag HandCard1 by 0 -200; until visible useCard within 2' after='wait 0' ;;
+        Tutorial_TimeTravel_0*)
+            # The lesson comes on with the city, at the level that opens the time machine.
+            start="start save tests/saves/tokyo_late.json; $enter; forget Tutorial_TimeTravel_0; restart; $enter"
+            after='wait 0' ;;
+        Tutorial_TimeTravel_1*)
+            start="start save tests/saves/tokyo_timetravel.json; $enter"
+            cause='call InGameManager.TestAfterTimeTravel' after='wait 0' ;;
         *) start="start fresh; $enter" ;;
     esac
 }
@@ -77,7 +88,7 @@ while IFS='|' read -r step trigger; do
     start_check "$chain" "$step" "restart; $enter"
     start_check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
-                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,codex,meetings,london,sydney,arizona,paris,newyork}.tsv)
+                      { print $1 "|" $key }' "${chain_files[@]}")
 wait
 faults=("$scratch"/fault*)
 [[ -e ${faults[0]} ]] || exit 0

@@ -76,7 +76,10 @@ void Bot::Play(double seconds) {
     m_StartTime = Time::RealNow();
     while (Now() < seconds) {
         const double began = Now();
-        if (IsInBattle()) m_Pace.Observe(began);
+        if (IsInBattle()) {
+            m_Pace.Observe(began);
+            m_Traveller.Observe(began);
+        }
         const double pause = Move();
         m_Play.RunSeconds(std::max(began + pause - Now(), Playthrough::k_FrameSeconds));
         if (World::IsQuitRequested()) throw std::runtime_error("the game has quit");
@@ -94,7 +97,7 @@ double Bot::TapsPerSecond() const {
 double Bot::Move() {
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
     // The question before a dispatch is answered yes, where other popups are declined.
-    if (IsInBattle() && ConfirmDispatch()) return k_GlanceSeconds;
+    if (IsInBattle() && (ConfirmDispatch() || m_Traveller.AnswerPopup())) return k_GlanceSeconds;
     // A popup that points at something of its own refuses to close until that is done.
     if (Prompts::FollowPopupPointer(m_Finger) || Prompts::AnswerPopup(m_Finger) || Prompts::FollowPointer(m_Finger)) {
         return k_GlanceSeconds;
@@ -104,7 +107,7 @@ double Bot::Move() {
 
     // A guide that waits behind the city's list shows no pointer until the list is closed.
     if (IsGuided() && m_Shopper.CloseList()) return k_GlanceSeconds;
-    if (!IsGuided() && Dispatch()) return k_GlanceSeconds;
+    if (!IsGuided() && (Dispatch() || m_Traveller.Move(Now()))) return k_GlanceSeconds;
     // Otherwise the headquarters are for another day: the bot goes back to the fight.
     if (!IsGuided() && HQManager::Instance().isShown()) {
         Input::Back();

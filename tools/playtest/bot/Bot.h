@@ -6,6 +6,7 @@
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/PaceLog.h"
 #include "tools/playtest/bot/Shopper.h"
+#include "tools/playtest/bot/TimeTraveller.h"
 
 /// How a kind of player spends its attention.
 struct BotProfile {
@@ -62,5 +63,6 @@ private:
     int m_MovesInThought = 0;
     Finger m_Finger{m_Play};
     Shopper m_Shopper{m_Finger};
+    TimeTraveller m_Traveller{m_Finger};
     PaceLog m_Pace;
 };

@@ -40,6 +40,12 @@ const Value k_BossesBeaten("pace.bossesBeaten", [] { return LastPace().bossesBea
 const Value k_MostDefeats("pace.mostDefeatsByAnEarlyBoss", [] { return std::ranges::max(LastPace().defeatsByBoss); });
 const Value k_DefeatStreak("pace.longestDefeatStreak", [] { return LastPace().longestDefeatStreak; });
 const Value k_FirstCard("pace.firstCardMinute", [] { return MinutesTo(LastPace().firstCard); });
+const Value k_FirstTrip("pace.firstTimeTravelMinute", [] { return MinutesTo(LastPace().firstTimeTravel); });
+const Value k_BestBefore("pace.bestBeforeTripMinutes", [] {
+    const auto& best = LastPace().previousBest;
+    return MinutesTo(best ? std::optional(best->after) : std::nullopt);
+});
+const Value k_BestAfter("pace.bestAfterTripMinutes", [] { return MinutesTo(LastPace().rebound); });
 const Value k_NothingToBuy("pace.nothingToBuySeconds", [] { return LastPace().nothingToBuy.longest; });
 const Value k_NothingToBuyInAll("pace.nothingToBuyInAllSeconds",
                                 [] { return LastPace().nothingToBuyInAll.longest; });

@@ -5,7 +5,9 @@
 
 #include "game/battle/flow/BossTimer.h"
 #include "game/battle/monster/Monster.h"
+#include "game/core/MetaData.h"
 #include "game/state/SaveData.h"
+#include "game/state/StatisticsManager.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/bot/Purchase.h"
 
@@ -42,13 +44,15 @@ void PaceLog::Gap::Update(double now, bool happens) {
 
 PaceLog::Snapshot PaceLog::Snapshot::Take() {
     const CitySave& city = *Save().currentCity();
-    Snapshot state{.city = Save().currentCityID(),
-                   .stage = city.stage,
-                   .bosses = city.bossIndex,
-                   .torvanaxes = city.torvanaxIndex,
-                   .isDefeated = city.defeat,
-                   .coin = Save().coin().ToDouble(),
-                   .dps = Purchase::Firepower(0)};
+    Snapshot state{
+        .city = Save().currentCityID(),
+        .stage = city.stage,
+        .bosses = city.bossIndex,
+        .torvanaxes = city.torvanaxIndex,
+        .isDefeated = city.defeat,
+        .trips = static_cast<int>(StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_TimeTravel)),
+        .coin = Save().coin().ToDouble(),
+        .dps = Purchase::Firepower(0)};
     for (const auto& [id, building] : city.buildings) {
         if (building->level > 0) state.grades[id] = building->grade;
     }
@@ -62,6 +66,8 @@ void PaceLog::Observe(double now) {
     m_Now = now;
     const Snapshot state = Snapshot::Take();
     if (!std::isfinite(state.coin + state.dps) || state.coin < 0) Fail("{} coins, {} DPS", state.coin, state.dps);
+    // A trip lands in the first city, whose arrival would hide it.
+    if (m_Last && state.trips > m_Last->trips) NoteTrip();
     // Each city counts its own stages, bosses and buildings, so a new one is measured from its arrival.
     if (m_Last && m_Last->city != state.city) {
         m_Last = state;
@@ -86,6 +92,7 @@ void PaceLog::Observe(double now) {
     NoteFights(state);
     NoteBuildings(state);
     NoteCards(state);
+    NoteRuns(state);
     m_Last = state;
 }
 
@@ -139,6 +146,25 @@ void PaceLog::NoteCards(const Snapshot& state) {
     }
 }
 
+void PaceLog::NoteTrip() {
+    if (!firstTimeTravel) firstTimeTravel = m_Now;
+    previousBest = m_RunBest;
+    rebound.reset();
+    Announce(fmt::format("travelled in time, from a best of stage {} reached {} into the run", m_RunBest.stage,
+                         AsClock(m_RunBest.after)));
+    m_RunStart = m_Now;
+    m_RunBest = {};
+}
+
+void PaceLog::NoteRuns(const Snapshot& state) {
+    if (state.stage > m_RunBest.stage) m_RunBest = {state.stage, m_Now - m_RunStart};
+    if (previousBest && !rebound && state.stage >= previousBest->stage) {
+        rebound = m_Now - m_RunStart;
+        Announce(fmt::format("back at stage {} after {}, against {} the run before", previousBest->stage,
+                             AsClock(rebound), AsClock(previousBest->after)));
+    }
+}
+
 void PaceLog::Announce(const std::string& milestone) {
     nothingNew.Update(m_Now, true);
     fmt::print("{:>6}  stage {:<3}  DPS {:>9}  {}\n", AsClock(m_Now), m_Last->stage,
@@ -157,6 +183,11 @@ void PaceLog::PrintSummary() const {
     fmt::print("overcome after: {}\n", AsClock(comeback));
     fmt::print("Torvanax beaten: {}\n", AsClock(torvanax));
     fmt::print("first card played: {}\n", AsClock(firstCard));
+    fmt::print("first time travel: {}\n", AsClock(firstTimeTravel));
+    if (previousBest) {
+        fmt::print("stage {} reached {} into the run before the last trip, and {} after it\n", previousBest->stage,
+                   AsClock(previousBest->after), AsClock(rebound));
+    }
     fmt::print("defeats by each of the first bosses:");
     for (const int defeats : defeatsByBoss) fmt::print(" {}", defeats);
     fmt::print("\nmost defeats in a row in the first {:.0f} minutes: {}\n", k_StreakSeconds / 60, longestDefeatStreak);

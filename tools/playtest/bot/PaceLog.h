@@ -40,6 +40,15 @@ public:
     /// A game that has moved on to other cities must still offer something to buy there.
     Gap nothingToBuyInAll{.span = std::numeric_limits<double>::infinity()};
     std::vector<Arrival> arrivals;
+    /// The highest stage of a run, and how long after the run's start it was first reached.
+    struct Best {
+        int stage = 0;
+        double after = 0;
+    };
+    std::optional<double> firstTimeTravel;
+    /// The best of the run before the last trip, and the time that the run after it took to reach that stage.
+    std::optional<Best> previousBest;
+    std::optional<double> rebound;
     int bossesBeaten = 0;
     /// How often each of the early bosses won before it fell, or so far.
     int defeatsByBoss[k_EarlyBosses] = {};
@@ -56,6 +65,7 @@ private:
         int bosses = 0;
         int torvanaxes = 0;
         bool isDefeated = false;
+        int trips = 0;
         double coin = 0;
         double dps = 0;
         /// Of each building that stands.
@@ -69,6 +79,8 @@ private:
     void NoteFights(const Snapshot& state);
     void NoteBuildings(const Snapshot& state);
     void NoteCards(const Snapshot& state);
+    void NoteTrip();
+    void NoteRuns(const Snapshot& state);
     void TimeWave();
     void Announce(const std::string& milestone);
 
@@ -81,4 +93,6 @@ private:
     std::optional<double> m_WaveStart;
     /// How long each wave since the last giant took.
     std::vector<double> m_WaveSeconds;
+    double m_RunStart = 0;
+    Best m_RunBest;
 };

@@ -3,6 +3,8 @@
 #include "game/app/SceneLoader.h"
 #include "game/battle/InGameManager.h"
 #include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
+#include "game/city/worldmap/CityListPanel.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -12,8 +14,11 @@
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
+#include "game/telemetry/AttributionManager.h"
 #include "game/telemetry/LogLines.h"
 #include "game/telemetry/W86Logger.h"
+#include "game/tutorial/DialogueManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/GlobalUI.h"
 #include "game/ui/widgets/AnimationEventCallback.h"
 
@@ -88,17 +93,24 @@ void InGameManager::AbsentIncomeSub(NumberSet coin, bool isSilent, const Callbac
     callback();
 }
 
+bool InGameManager::CanTimeTravel() const {
+    return !m_IsTimeTraveling && !Save().ignoreSave;
+}
+
 void InGameManager::StartNormalTimeTravel() {
+    if (!CanTimeTravel()) return;
     TimeTravel_ResetAndEffect(Save().TimeShardRewardByTimeTravel());
 }
 
 void InGameManager::StartBoostTimeTravel() {
+    if (!CanTimeTravel()) return;
     Save().DecreaseRodad(GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelBoostCost), false, "time_travel");
     TimeTravel_ResetAndEffect(Save().TimeShardRewardByTimeTravel() *
                               GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelBoostMultiply));
 }
 
 void InGameManager::TimeTravel_ResetAndEffect(int64_t shards) {
+    m_IsTimeTraveling = true;
     Save().timeTravelRewardTimeShard = shards;
     Save().IncreaseTimeShard(shards);
     Save().ClearUseTimeOption(MetaData::k_PlayerTimeOptions_CloudTiptime);
@@ -113,4 +125,29 @@ void InGameManager::TimeTravel_ResetAndEffect(int64_t shards) {
     SceneObject& effect = *GlobalUI::Instance().timeTravelObject;
     effect.Get<AnimationEventCallback>()->SetCallback({&SceneLoader::Instance(), &SceneLoader::GotoInGameInstantly});
     effect.SetActive(true);
+}
+
+void InGameManager::AfterTimeTravel() {
+    ShowAfterTimeTravel(true);
+}
+
+void InGameManager::TestAfterTimeTravel() {
+    ShowAfterTimeTravel(false);
+}
+
+void InGameManager::ShowAfterTimeTravel(bool isNewRun) {
+    HQManager::Instance().ShowHQ(true);
+    HQManager::Instance().cityListPanel->SetClosedCityListUI();
+    if (isNewRun) AttributionManager::SendEvent(AttributionManager::EventToken::Rebirth);
+    DialogueManager& dialogues = DialogueManager::Instance();
+    dialogues.AddDialogueWithID(dialogues.dialogueID_TimeTravelEnd,
+                                {this, [this] {
+                                     OpenAfterTimeTravelPopup();
+                                     HQManager::Instance().cityListPanel->SetOpenCityListUI();
+                                 }});
+}
+
+void InGameManager::OpenAfterTimeTravelPopup() {
+    HQPopupManager::Instance().OpenAfterTimeTravelPopup(
+        [] { TutorialManager::Instance().Trigger(MetaData::k_TutorialTriggerType_TimeTravelFinish); });
 }

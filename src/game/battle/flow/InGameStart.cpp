@@ -132,7 +132,8 @@ Routine InGameManager::StartCityCoro() {
 
     CompleteStart();
     LoadAutoClick();
-    // TODO: after a time travel or a dungeon run, open the headquarters on its result.
+    if (Save().timeTravelRewardTimeShard > 0) AfterTimeTravel();
+    // TODO: after a dungeon run, open the headquarters on its result.
     OfferwallManager::RequestPlacementEnterCity(cityID);
 }
 

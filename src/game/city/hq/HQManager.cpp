@@ -27,6 +27,7 @@
 #include "game/state/SaveData.h"
 #include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/BasePopup.h"
 #include "game/ui/GlobalPopup.h"
 #include "game/ui/GlobalUI.h"
 
@@ -86,17 +87,16 @@ void HQManager::Freeze() {
     onOpen.Raise();
     Input::SetDetectsUi(false);
     Input::SetPicksWorld(false);
-    // A lesson leads out of the headquarters by its own way: the back key may not cut it short.
-    SetBackKeysAfterLessons();
+    SetBackKeys();
 }
 
-void HQManager::SetBackKeysAfterLessons() {
-    if (TutorialManager::Instance().isRunning()) return;
-    if (!std::exchange(m_IsCloseBackKeySet, true))
-        ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::Close});
-    // A lesson that ended on a tab leaves the way back to the world map to the back key, as any tab does.
-    if (toggleGroup->AnyOn() && !std::exchange(m_IsTabBackKeySet, true))
-        ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::ShowWorldMap});
+void HQManager::SetBackKeys() {
+    // A lesson leads out of the headquarters by its own way: the back key may not cut it short. Once it is over, and
+    // nothing that it opened is left on top, the key leads out again.
+    if (m_IsCloseBackKeySet || TutorialManager::Instance().isRunning() || BasePopup::IsAnyShown()) return;
+    m_IsCloseBackKeySet = true;
+    ApplicationManager::Instance().SetBackKeyEvent({this, &HQManager::Close});
+    OnTabChanged();
 }
 
 void HQManager::Unfreeze() {
@@ -154,7 +154,6 @@ void HQManager::UpdateUI() {
     const bool isSupplyReady = Save().GetExpireTime(MetaData::k_Shop_ProductID_CardPack_Supply) <= DateTime::UtcNow();
     shopNewMark->SetEnabled(isSupplyReady && isShopUnlocked());
     UpdateMailBox(Save().MailCnt() > 0);
-    SetBackKeysAfterLessons();
 }
 
 void HQManager::UpdateMailBox(bool value) {
@@ -222,6 +221,7 @@ void HQManager::UpdateOptionPanel() {
 }
 
 void HQManager::OnLateFrame() {
+    if (hq->IsActive()) SetBackKeys();
     // The back key closes the settings panel by itself; the world map comes back with it.
     if (optionsToggle->IsOn() && !optionPanel->IsActive()) ShowWorldMap();
 }

@@ -103,10 +103,10 @@ protected:
 private:
     void Freeze();
     void Unfreeze();
+    void SetBackKeys();
     static bool isShopUnlocked();
     void OnTabChanged();
     void UpdateOptionPanel();
-    void SetBackKeysAfterLessons();
 
     std::string m_SelectedCityID;
     Ref<AnalogTvEffect> m_AnalogTV;

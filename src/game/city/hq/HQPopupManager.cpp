@@ -2,6 +2,12 @@
 
 #include "game/city/hq/HQConfirmPopup.h"
 #include "game/collections/packs/GainCardPackPopup.h"
+#include "game/hq/artifacts/ArtifactDetailPopup.h"
+#include "game/hq/artifacts/ArtifactDetailPreviewPopup.h"
+#include "game/hq/artifacts/ArtifactLotsPopup.h"
+#include "game/hq/artifacts/GainArtifactPopup.h"
+#include "game/hq/timetravel/AfterTimeTravelPopup.h"
+#include "game/hq/timetravel/TimeTravelPopup.h"
 #include "game/shop/LevelPopup.h"
 #include "game/shop/achievements/AchievementPopup.h"
 #include "game/shop/rewards/GainMoonstonePopup.h"
@@ -21,6 +27,42 @@ void HQPopupManager::OpenConfirmPopup(std::string title, std::string description
     confirmPopup->Enqueue(
         {std::move(title), std::move(description), std::move(buttonText), useCoinIcon ? "True" : "False"},
         std::move(callback));
+}
+
+void HQPopupManager::OpenArtifactLotsPopup(std::string cost, Callback callback) {
+    artifactLotsPopup->Enqueue({std::move(cost)}, std::move(callback));
+}
+
+void HQPopupManager::OpenArtifactDetailPopup(std::string artifactID, Callback callback) {
+    artifactDetailPopup->Enqueue({std::move(artifactID)}, callback, callback);
+}
+
+void HQPopupManager::OpenArtifactDetailPreviewPopup(std::string artifactID, Callback callback) {
+    artifactDetailPreviewPopup->Enqueue({std::move(artifactID)}, callback, callback);
+}
+
+void HQPopupManager::OpenGainArtifactPopup(std::string artifactID, Callback callback) {
+    gainArtifactPopup->Enqueue({std::move(artifactID)}, callback, callback);
+}
+
+void HQPopupManager::OpenLevelUpArtifactPopup(std::string artifactID, Callback callback) {
+    levelUpArtifactPopup->Enqueue({std::move(artifactID)}, callback, callback);
+}
+
+void HQPopupManager::OpenDestroyArtifactPopup(std::string artifactID, Callback callback) {
+    destroyArtifactPopup->Enqueue({std::move(artifactID)}, callback, callback);
+}
+
+void HQPopupManager::OpenDestroyArtifactConfirmPopup(std::string reward, std::string cost, Callback callback) {
+    destroyArtifactConfirmPopup->Enqueue({std::move(reward), std::move(cost)}, std::move(callback));
+}
+
+void HQPopupManager::OpenTimeTravelPopup() {
+    timeTravelPopup->Enqueue();
+}
+
+void HQPopupManager::OpenAfterTimeTravelPopup(Callback callback) {
+    afterTimeTravelPopup->Enqueue({}, callback, callback);
 }
 
 void HQPopupManager::OpenLanguagePopup() {
@@ -51,20 +93,13 @@ void HQPopupManager::OpenTimeTravelBoostConfirmPopup(std::string reward, std::st
     timeTravelBoostConfirmPopup->Enqueue({std::move(reward), std::move(cost)}, std::move(callback));
 }
 
-void HQPopupManager::OpenDestroyArtifactConfirmPopup(std::string reward, std::string cost, Callback callback) {
-    destroyArtifactConfirmPopup->Enqueue({std::move(reward), std::move(cost)}, std::move(callback));
-}
-
 std::vector<BasePopup*> HQPopupManager::Popups() const {
-    return {confirmPopup.Get(),
-            languagePopup.Get(),
-            levelPopup.Get(),
-            achievementPopup.Get(),
-            gainCardPackPopup.Get(),
-            receiveRewardPopup.Get(),
-            timeTravelBoostConfirmPopup.Get(),
-            destroyArtifactConfirmPopup.Get(),
-            gainMoonstonePopup.Get()};
+    return {confirmPopup.Get(),          languagePopup.Get(),        levelPopup.Get(),
+            achievementPopup.Get(),      gainCardPackPopup.Get(),    receiveRewardPopup.Get(),
+            gainMoonstonePopup.Get(),    timeTravelBoostConfirmPopup.Get(), artifactLotsPopup.Get(),
+            artifactDetailPopup.Get(),   artifactDetailPreviewPopup.Get(), gainArtifactPopup.Get(),
+            levelUpArtifactPopup.Get(),  destroyArtifactPopup.Get(), timeTravelPopup.Get(),
+            afterTimeTravelPopup.Get(),  destroyArtifactConfirmPopup.Get()};
 }
 
 bool HQPopupManager::IsAnyShown() const {
@@ -72,7 +107,10 @@ bool HQPopupManager::IsAnyShown() const {
 }
 
 void HQPopupManager::CloseAll() {
+    // The language popup and those that show a trip's or an artifact's result close by themselves.
+    const BasePopup* kept[] = {languagePopup.Get(),   gainArtifactPopup.Get(), levelUpArtifactPopup.Get(),
+                               destroyArtifactPopup.Get(), timeTravelPopup.Get(), afterTimeTravelPopup.Get()};
     for (BasePopup* popup : Popups()) {
-        if (popup != languagePopup.Get() && popup->IsActive()) popup->CancelEvent();
+        if (popup->IsActive() && std::ranges::find(kept, popup) == std::end(kept)) popup->CancelEvent();
     }
 }

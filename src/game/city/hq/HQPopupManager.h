@@ -7,6 +7,11 @@
 #include "game/ui/BasePopup.h"
 
 class AchievementPopup;
+class AfterTimeTravelPopup;
+class ArtifactDetailPopup;
+class ArtifactDetailPreviewPopup;
+class ArtifactLotsPopup;
+class GainArtifactPopup;
 class GainCardPackPopup;
 class GainMoonstonePopup;
 class HQConfirmPopup;
@@ -14,27 +19,45 @@ class LanguagePopup;
 class LevelPopup;
 class ReceiveRewardPopup;
 class TimeShardRewardPopup;
+class TimeTravelPopup;
 
 /// Opens every popup of the headquarters: each `Open...` turns its arguments into a request on that popup's own
 /// layer, which shows one popup at a time. The layers are the popup layers below this object.
 class HQPopupManager : public PrefabSingleton<HQPopupManager> {
 public:
     Ref<HQConfirmPopup> confirmPopup;
+    Ref<ArtifactLotsPopup> artifactLotsPopup;
+    Ref<ArtifactDetailPopup> artifactDetailPopup;
+    /// Lies on the detail's layer, so that the two wait for each other.
+    Ref<ArtifactDetailPreviewPopup> artifactDetailPreviewPopup;
+    Ref<GainArtifactPopup> gainArtifactPopup;
+    Ref<GainArtifactPopup> levelUpArtifactPopup;
+    Ref<GainArtifactPopup> destroyArtifactPopup;
+    Ref<TimeTravelPopup> timeTravelPopup;
+    Ref<AfterTimeTravelPopup> afterTimeTravelPopup;
+    Ref<TimeShardRewardPopup> destroyArtifactConfirmPopup;
     Ref<LanguagePopup> languagePopup;
     Ref<LevelPopup> levelPopup;
     Ref<AchievementPopup> achievementPopup;
     Ref<GainCardPackPopup> gainCardPackPopup;
     Ref<ReceiveRewardPopup> receiveRewardPopup;
     Ref<TimeShardRewardPopup> timeTravelBoostConfirmPopup;
-    Ref<TimeShardRewardPopup> destroyArtifactConfirmPopup;
     Ref<GainMoonstonePopup> gainMoonstonePopup;
-    // TODO: hold and open the artifact, time travel, hero, Moon, dungeon, operator room and premium cost popups as
-    // their screens come.
+    // TODO: hold and open the hero, Moon, dungeon, operator room and premium cost popups as their screens come.
 
     void Init();
 
     void OpenConfirmPopup(std::string title, std::string description, std::string buttonText, bool useCoinIcon,
                           Callback callback = {});
+    void OpenArtifactLotsPopup(std::string cost, Callback callback);
+    void OpenArtifactDetailPopup(std::string artifactID, Callback callback);
+    void OpenArtifactDetailPreviewPopup(std::string artifactID, Callback callback = {});
+    void OpenGainArtifactPopup(std::string artifactID, Callback callback);
+    void OpenLevelUpArtifactPopup(std::string artifactID, Callback callback);
+    void OpenDestroyArtifactPopup(std::string artifactID, Callback callback);
+    void OpenDestroyArtifactConfirmPopup(std::string reward, std::string cost, Callback callback);
+    void OpenTimeTravelPopup();
+    void OpenAfterTimeTravelPopup(Callback callback);
     void OpenLanguagePopup();
     void OpenLevelPopup();
     void OpenAchievementPopup();
@@ -45,16 +68,17 @@ public:
     void OpenGainMoonstonePopup(std::string reward, Callback callback);
     /// Only their ok runs the callback.
     void OpenTimeTravelBoostConfirmPopup(std::string reward, std::string cost, Callback callback);
-    void OpenDestroyArtifactConfirmPopup(std::string reward, std::string cost, Callback callback);
     /// Whether a popup of the hub is on screen.
     bool IsAnyShown() const;
     /// Cancels what is on screen.
     void CloseAll();
 
     COMPONENT(HQPopupManager, Component,
-              FIELDS(confirmPopup, languagePopup, levelPopup, achievementPopup, gainCardPackPopup, receiveRewardPopup,
-                     timeTravelBoostConfirmPopup, destroyArtifactConfirmPopup, gainMoonstonePopup),
-              ACTIONS(OpenLanguagePopup, OpenLevelPopup, OpenAchievementPopup, CloseAll))
+              FIELDS(confirmPopup, artifactLotsPopup, artifactDetailPopup, artifactDetailPreviewPopup,
+                     gainArtifactPopup, levelUpArtifactPopup, destroyArtifactPopup, timeTravelPopup,
+                     afterTimeTravelPopup, destroyArtifactConfirmPopup, languagePopup, levelPopup, achievementPopup,
+                     gainCardPackPopup, receiveRewardPopup, timeTravelBoostConfirmPopup, gainMoonstonePopup),
+              ACTIONS(OpenLanguagePopup, OpenTimeTravelPopup, OpenLevelPopup, OpenAchievementPopup, CloseAll))
 
 protected:
     void OnEnabled() override { Init(); }
