@@ -191,4 +191,10 @@ void HQManager::OnLateFrame() {
 
 void HQManager::ShowWorldMap() {
     toggleGroup->SetAllOff();
+    if (cityListPanel->isMoonShown()) cityListPanel->ShowEarth();
+}
+
+void HQManager::ShowMoonTab(bool value) {
+    worldTabOn->SetActive(!value && !toggleGroup->AnyOn());
+    if (moonTabOn) moonTabOn->SetActive(value);
 }

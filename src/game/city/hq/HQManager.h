@@ -52,6 +52,8 @@ public:
     /// The world map's own tab, which turns the others off, and its face while no tab is on.
     Ref<Button> worldTab;
     Ref<SceneObject> worldTabOn;
+    /// The Moon tab leads to the world map's Moon view, and wears this face while that shows.
+    Ref<SceneObject> moonTabOn;
     Event<> onOpen;
     Event<> onClose;
     Ref<GlitchController> glitch;
@@ -77,13 +79,14 @@ public:
     void SetGlitch(bool value);
     void ActivateEnterMoonGlitch();
     void ShowWorldMap();
+    void ShowMoonTab(bool value);
     // TODO: pay out the offerwall's balance as premium currency, once the reward notice exists.
 
     COMPONENT(HQManager, Component,
               FIELDS(hq, mainUICamera, hqScreenCamera, cityListPanel, topPanel, topPanelAnimator, tabPanelAnimator,
                      optionPanel, optionsToggle, pageDim, hqLevelNewMark, toggleGroup, shopToggle, shopDeactiveButton,
                      shopNewMark, worldTab, worldTabOn, onOpen, onClose, glitch, glitchMoon, glitchEnterMoonStage),
-              OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
+              OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton, moonTabOn),
               ACTIONS(Open, Close, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
                       SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
 

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/core/DateTime.h"
 
 class Animator;
+class AreaButtonPanel;
+class AreaSelectPanel;
+class Button;
 class CityButtonPanel;
 class CityDecoInfoPanel;
 class DispatchCityPanel;
+class EnterMoonStageButton;
 class Group;
 class PlanetMovement;
 class SelectCityPanel;
+class Text;
 
 /// The world map, the HQ's home view: the globe with its city pins, the side buttons, and the side panel of the
 /// targeted city. Targeting a city opens its panel and turns the globe to it; `ClearTarget` undoes all of it.
+/// Its Moon view is the mining colony, whose runs it starts, speeds up and collects (CityListPanelMining.cpp).
 class CityListPanel : public Component {
 public:
     Ref<CityDecoInfoPanel> cityDecoInfoPanel;
@@ -25,10 +34,30 @@ public:
     Ref<PlanetMovement> earthMovement;
     Ref<CityButtonPanel> cityButtonPanel;
     Ref<Group> decoCanvasGroup;
-    // TODO: the Moon view, its button, counters and areas, once the Moon colony exists.
+    Ref<Button> moonButton;
+    Ref<SceneObject> moonButtonDisableObject;
+    Ref<SceneObject> moonRewardMarkObject;
+    Ref<EnterMoonStageButton> enterMoonStageButton;
+    Ref<AreaSelectPanel> areaSelectPanel;
+    Ref<Group> moonSideButtonsCanvasGroup;
+    Ref<Text> moonButtonSurvivorText;
+    Ref<Animator> settlerAnimator;
+    Ref<Text> settlerText;
+    Ref<Text> survivorText;
+    Ref<Animator> moonstoneAnimator;
+    Ref<Text> moonstoneText;
+    Ref<SceneObject> moonObject;
+    Ref<PlanetMovement> moonMovement;
+    Ref<AreaButtonPanel> areaButtonPanel;
+    float increaseSettlerPeriod = 0.05f;
     // TODO: the achievement, movie dungeon, operator and offerwall side buttons and the cloud hint, with their screens.
 
+    static constexpr double k_UpdateUI_Interval = 1.0;
+
     bool isCityPanelShown() const;
+    bool isMoonShown() const { return moonObject->IsActive(); }
+    int64_t settlerCount() const { return m_SettlerCount; }
+    int64_t moonstoneCount() const { return m_MoonstoneCount; }
 
     void OpenSelectCityPanel(std::string cityID);
     void OpenDispatchCityPanel(std::string cityID);
@@ -39,20 +68,57 @@ public:
     void SetClosedCityListUI();
     void SetOpenCityListUI();
     void ShowEarth();
+    void ShowMoon();
+    void UpdateUI();
+    void OnSurvivorChanged();
+    void OpenAreaSelectPanel(std::string areaID);
+    void CloseAreaPanels();
+
+    // The mining colony.
+    void StartArea(std::string areaID, DateTime utcNow);
+    void ReceiveAreaReward(std::string areaID);
+    void ReceiveAllAreaRewards();
+    void CompleteWithCash(std::string areaID);
+    void AreaAdsEvent(std::string areaID);
+    void ValidateSurvivorCount();
+    void ChangeSurvivorToSettler();
+    /// The settlers of every area whose reward is still to be collected, whether its run is over or not.
+    int64_t CountMiningSettlers() const;
+    void SetSettlerAnimation(int64_t value, bool isIncrease);
+    void SetMoonstoneAnimation();
+    void OnChangeMoonstone();
 
     COMPONENT(CityListPanel, Component,
               FIELDS(cityDecoInfoPanel, selectCityPanel, dispatchCityPanel, cityListUpperScreenSideButtonsAnimator,
-                     panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup),
+                     panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup, moonButton, moonButtonDisableObject,
+                     moonRewardMarkObject, enterMoonStageButton, areaSelectPanel, moonSideButtonsCanvasGroup,
+                     moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
+                     moonstoneText, moonObject, moonMovement, areaButtonPanel, increaseSettlerPeriod),
               OPTIONAL(earthObject, earthMovement),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
-                      ShowEarth))
+                      ShowEarth, ShowMoon, UpdateUI, OpenAreaSelectPanel, CloseAreaPanels))
 
 protected:
+    void OnCreated() override;
+    void OnEnabled() override;
     void OnDisabled() override;
 
 private:
     void BeforeOpeningPanel(const std::string& cityID);
     void SetBackKey(bool value);
+    void SetMoonBackKey(bool value);
+    bool isMoonLocked() const;
+    void ShowMoonButtons(bool value);
+    void WriteCounters();
+    /// Counts the settlers shown one by one from `from`, and ends on the saved count.
+    void CountSettlers(int64_t from, int64_t steps, bool isIncrease);
+    Routine CountSettlersCoro(int64_t steps, bool isIncrease);
+    /// Collects one area's reward, and counts the settlers up from what was shown once the player has seen it.
+    void PayAreaReward(const std::string& areaID, int64_t reward);
 
     bool m_IsBackKeySet = false;
+    bool m_IsMoonBackKeySet = false;
+    int64_t m_SettlerCount = 0;
+    int64_t m_MoonstoneCount = 0;
+    RoutineHandle m_SettlerRoutine;
 };
