@@ -102,7 +102,10 @@ void HQManager::Unfreeze() {
 }
 
 void HQManager::SelectCity(std::string cityID) {
-    if (hq->IsActive()) {
+    if (hq->IsActive() && cityID == MetaData::k_CityID_Moon) {
+        // The Moon has no pin on the Earth: its way in is the Moon view's stage button.
+        cityListPanel->SelectMoonStage();
+    } else if (hq->IsActive()) {
         cityListPanel->cityButtonPanel->OnSelect(cityID);
     } else {
         m_SelectedCityID = std::move(cityID);

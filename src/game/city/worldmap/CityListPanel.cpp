@@ -172,6 +172,11 @@ void CityListPanel::ShowMoon() {
     OfferwallManager::RequestPlacement(OfferwallPlacement::Moon_Enter);
 }
 
+void CityListPanel::SelectMoonStage() {
+    ShowMoon();
+    if (isMoonShown()) enterMoonStageButton->OnClick();
+}
+
 void CityListPanel::ShowMoonButtons(bool value) {
     SetShown(*moonSideButtonsCanvasGroup, value);
     cityButtonPanel->SetActive(!value);

@@ -69,6 +69,8 @@ public:
     void SetOpenCityListUI();
     void ShowEarth();
     void ShowMoon();
+    /// The Moon view with the Moon as a battle city targeted, as a tap on its stage button leaves it.
+    void SelectMoonStage();
     void UpdateUI();
     void OnSurvivorChanged();
     void OpenAreaSelectPanel(std::string areaID);
