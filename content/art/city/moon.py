@@ -12,7 +12,7 @@ PALETTE = Palette(
     water=("#5a5e6a", "#7a7e8a", "#8e929e", "#a2a6b0"),
     sun="#f4f6ff", cloud="#0a0e1a", haze="#3a4054",
     road="#4a4e5a", pavement="#9a9ea8", plaza="#b4b8c2", grass="#a0a4ae",
-    leaves=("#7ab88a", "#5aa07a", "#8ac89a"),
+    leaves=("#8a8e9a", "#7a7e8a", "#9a9eaa"),
     blossom=("#c8e0ff", "#a8c8f0", "#ffe0a0"),
     walls=("#e8ecf4", "#d0d6e2", "#c0c8d8", "#f4f6fa", "#b8c0d0", "#dce2ec"),
     glass=("#4ad0ff", "#3ab0e8", "#5ae0f0"),

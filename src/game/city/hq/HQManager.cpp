@@ -38,6 +38,7 @@ void HQManager::OnCreated() {
     m_AnalogTV = hqScreenCamera->Get<AnalogTvEffect>();
     shopDeactiveButton->onClick.Add(this, &HQManager::ShowBlockDialogue);
     worldTab->onClick.Add(this, &HQManager::ShowWorldMap);
+    if (moonTab) moonTab->onClick.Add(this, [this] { cityListPanel->ShowMoon(); });
     for (const Ref<Toggle>& tab : toggleGroup->Object().GetAllInChildren<Toggle>(Search::All))
         tab->onValueChanged.Add(this, [this](bool) { OnTabChanged(); });
     hq->SetActive(false);

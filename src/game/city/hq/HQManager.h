@@ -53,6 +53,7 @@ public:
     Ref<Button> worldTab;
     Ref<SceneObject> worldTabOn;
     /// The Moon tab leads to the world map's Moon view, and wears this face while that shows.
+    Ref<Button> moonTab;
     Ref<SceneObject> moonTabOn;
     Event<> onOpen;
     Event<> onClose;
@@ -86,7 +87,7 @@ public:
               FIELDS(hq, mainUICamera, hqScreenCamera, cityListPanel, topPanel, topPanelAnimator, tabPanelAnimator,
                      optionPanel, optionsToggle, pageDim, hqLevelNewMark, toggleGroup, shopToggle, shopDeactiveButton,
                      shopNewMark, worldTab, worldTabOn, onOpen, onClose, glitch, glitchMoon, glitchEnterMoonStage),
-              OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton, moonTabOn),
+              OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton, moonTab, moonTabOn),
               ACTIONS(Open, Close, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
                       SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))
 

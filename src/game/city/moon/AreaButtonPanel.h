@@ -30,8 +30,8 @@ public:
     void Init();
     void UpdateUI();
 
-    COMPONENT(AreaButtonPanel, Component,
-              FIELDS(areaButtonPanelRoot, areaButtonPrefab, moonCenterTransform, areaPinRoot), ACTIONS(UpdateUI))
+    COMPONENT(AreaButtonPanel, Component, FIELDS(areaButtonPanelRoot, areaButtonPrefab, areaPinRoot),
+              OPTIONAL(moonCenterTransform), ACTIONS(UpdateUI))
 
 protected:
     void OnEnabled() override;

@@ -30,9 +30,9 @@ public:
     void ClearTarget();
 
     COMPONENT(EnterMoonStageButton, Component,
-              FIELDS(button, cityStateText, decoObj, moonMovement, moonLookAtTransform, areaButtonsObj,
-                     stateColor_Current, stateColor_Opened, stateColor_CanDispatch, stateColor_Defeat),
-              ACTIONS(UpdateUI, OnClick, ClearTarget))
+              FIELDS(button, cityStateText, decoObj, stateColor_Current, stateColor_Opened, stateColor_CanDispatch,
+                     stateColor_Defeat),
+              OPTIONAL(moonMovement, moonLookAtTransform, areaButtonsObj), ACTIONS(UpdateUI, OnClick, ClearTarget))
 
 protected:
     void OnCreated() override;

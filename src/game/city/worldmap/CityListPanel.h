@@ -95,8 +95,8 @@ public:
                      panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup, moonButton, moonButtonDisableObject,
                      moonRewardMarkObject, enterMoonStageButton, areaSelectPanel, moonSideButtonsCanvasGroup,
                      moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
-                     moonstoneText, moonObject, moonMovement, areaButtonPanel, increaseSettlerPeriod),
-              OPTIONAL(earthObject, earthMovement),
+                     moonstoneText, areaButtonPanel, increaseSettlerPeriod),
+              OPTIONAL(earthObject, earthMovement, moonObject, moonMovement),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
                       ShowEarth, ShowMoon, UpdateUI, OpenAreaSelectPanel, CloseAreaPanels))
 
@@ -120,6 +120,8 @@ private:
 
     bool m_IsBackKeySet = false;
     bool m_IsMoonBackKeySet = false;
+    /// From asking for the time until the collected rewards are paid.
+    bool m_IsCollectingAll = false;
     int64_t m_SettlerCount = 0;
     int64_t m_MoonstoneCount = 0;
     RoutineHandle m_SettlerRoutine;

@@ -143,9 +143,12 @@ void CityListPanel::PayAreaReward(const std::string& areaID, int64_t reward) {
 void CityListPanel::ReceiveAllAreaRewards() {
     const auto& areas = Save().GetAllArea();
     if (std::ranges::all_of(areas, [](const auto& entry) { return entry.second->isReceiveReward; })) return;
+    // Leaving the Moon and coming back before the answer must not collect the same runs twice.
+    if (std::exchange(m_IsCollectingAll, true)) return;
     GlobalUI::Instance().ShowCommonLoadingUI();
     const auto collect = [worldMap = Ref<CityListPanel>(this)](std::optional<DateTime> now) {
         GlobalUI::Instance().HideCommonLoadingUI();
+        if (worldMap) worldMap->m_IsCollectingAll = false;
         if (!now) return GlobalUI::Instance().ShowCommonNetworkErrorPopup([] { HQManager::Instance().ShowHQ(true); });
         if (!worldMap) return;
         int64_t reward = 0;
@@ -159,7 +162,9 @@ void CityListPanel::ReceiveAllAreaRewards() {
         }
         if (reward <= 0) return;
         reward = WithBonus(reward);
+        worldMap->m_IsCollectingAll = true;
         const Callback pay{worldMap.Get(), [worldMap, reward, settlers, collected] {
+                               worldMap->m_IsCollectingAll = false;
                                for (const std::string& areaID : collected) Save().ReceiveRewardArea(areaID);
                                worldMap->SetSettlerAnimation(settlers, true);
                                Save().IncreaseMoonstone(reward, k_Mining);
