@@ -6,12 +6,13 @@ from _desert_species import mesagor, quartzling
 from _harbour_night_species import spurchin, stormbell
 from _harbour_species import coralgeist, shellsnap
 from _iron_species import girdermaw, rivetick
+from _lunar_species import cratharon, dustling
 from _river_species import lamplurk, slatejaw
 from _small_species import driftbell, skitter, spindle, sporeling
 from _torvanax import torvanax
 
 SPECIES = (skitter, driftbell, sporeling, spindle, brinemaw, mycelord, geodrax, cogwyrm, torvanax, lamplurk, slatejaw,
-           shellsnap, coralgeist, quartzling, mesagor, rivetick, girdermaw, spurchin, stormbell)
+           shellsnap, coralgeist, quartzling, mesagor, rivetick, girdermaw, spurchin, stormbell, dustling, cratharon)
 ICON = 128
 CARD = (216, 288)
 BANNER = (520, 440)

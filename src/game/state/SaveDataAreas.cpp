@@ -25,6 +25,7 @@ std::shared_ptr<AreaSave> SaveData::GetArea(std::string_view areaID) const {
 }
 
 void SaveData::AddArea(std::string_view areaID) {
+    if (GetArea(areaID)) return;
     m_Areas.Add(areaID, std::make_shared<AreaSave>(AreaSave{.isReceiveReward = true}));
 }
 

@@ -81,6 +81,8 @@ void SaveData::LoadAll() {
 }
 
 void SaveData::AfterLoadData() {
+    // A save from before an area was added to the table gets an idle record for it.
+    AddAreas();
     const bool hasExtension = !currentCityID().empty() && ExtendsMana(GetCityHero(currentCityID()));
     const int64_t slots = int64_t{m_Core.maxMana} + (hasExtension ? 1 : 0);
     const auto cap = static_cast<float>(std::clamp<int64_t>(slots, 0, MetaData::k_FinalMaxMana));

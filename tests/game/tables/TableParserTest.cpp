@@ -56,6 +56,7 @@ TEST(TableParser, ChildRowsHangOntoTheirCity) {
     const GameTables tables = EditedSheets()
                                   .Replace("Waves", "1|Moon|A|B||C\n2|Moon||D")
                                   .SetCell("Cities", "Moon", 24, "A")
+                                  .SetCell("Cities", "Moon", 25, "")
                                   .SetCell("Cities", "Moon", 26, "B")
                                   .Parse();
     const CityData& moon = *tables.cities.at("Moon");

@@ -45,6 +45,7 @@ void HQManager::OnCreated() {
     shopDeactiveButton->onClick.Add(this, &HQManager::ShowBlockDialogue);
     worldTab->onClick.Add(this, &HQManager::ShowWorldMap);
     if (mailboxButton) mailboxButton->onClick.Add(this, [] { GlobalUI::Instance().ShowMailboxPopup(); });
+    if (moonTab) moonTab->onClick.Add(this, [this] { cityListPanel->ShowMoon(); });
     for (const Ref<Toggle>& tab : toggleGroup->Object().GetAllInChildren<Toggle>(Search::All))
         tab->onValueChanged.Add(this, [this](bool) { OnTabChanged(); });
     hq->SetActive(false);
@@ -119,7 +120,10 @@ void HQManager::Unfreeze() {
 }
 
 void HQManager::SelectCity(std::string cityID) {
-    if (hq->IsActive()) {
+    if (hq->IsActive() && cityID == MetaData::k_CityID_Moon) {
+        // The Moon has no pin on the Earth: its way in is the Moon view's stage button.
+        cityListPanel->SelectMoonStage();
+    } else if (hq->IsActive()) {
         cityListPanel->cityButtonPanel->OnSelect(cityID);
     } else {
         m_SelectedCityID = std::move(cityID);
@@ -228,4 +232,10 @@ void HQManager::OnLateFrame() {
 
 void HQManager::ShowWorldMap() {
     toggleGroup->SetAllOff();
+    if (cityListPanel->isMoonShown()) cityListPanel->ShowEarth();
+}
+
+void HQManager::ShowMoonTab(bool value) {
+    worldTabOn->SetActive(!value && !toggleGroup->AnyOn());
+    if (moonTabOn) moonTabOn->SetActive(value);
 }

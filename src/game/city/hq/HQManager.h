@@ -55,6 +55,9 @@ public:
     /// The world map's own tab, which turns the others off, and its face while no tab is on.
     Ref<Button> worldTab;
     Ref<SceneObject> worldTabOn;
+    /// The Moon tab leads to the world map's Moon view, and wears this face while that shows.
+    Ref<Button> moonTab;
+    Ref<SceneObject> moonTabOn;
     Event<> onOpen;
     Event<> onClose;
     Ref<GlitchController> glitch;
@@ -83,6 +86,7 @@ public:
     void SetGlitch(bool value);
     void ActivateEnterMoonGlitch();
     void ShowWorldMap();
+    void ShowMoonTab(bool value);
     /// Offers the offerwall's balance; its ok flies it to the counter and pays it.
     void OfferwallRewardCallback(std::string rewardType);
 
@@ -91,7 +95,7 @@ public:
                      collectionDetailPanel, collectionpanel, optionPanel, optionsToggle, pageDim, hqLevelNewMark,
                      toggleGroup, shopToggle, shopDeactiveButton, shopNewMark, worldTab, worldTabOn, onOpen, onClose,
                      glitch, glitchMoon, glitchEnterMoonStage),
-              OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
+              OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton, moonTab, moonTabOn),
               ACTIONS(Open, Close, OpenShop, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI,
                       OpenTopAndBottomUI, SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap,
                       OfferwallRewardCallback))

@@ -1,6 +1,7 @@
 #include "game/city/hq/HQPopupManager.h"
 
 #include "game/city/hq/HQConfirmPopup.h"
+#include "game/city/moon/MoonstoneAdsPopup.h"
 #include "game/collections/packs/GainCardPackPopup.h"
 #include "game/hq/artifacts/ArtifactDetailPopup.h"
 #include "game/hq/artifacts/ArtifactDetailPreviewPopup.h"
@@ -15,6 +16,7 @@
 #include "game/shop/rewards/TimeShardRewardPopup.h"
 #include "game/text/LanguagePopup.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/popups/SimpleMessagePopup.h"
 
 DEFINE_COMPONENT(HQPopupManager)
 
@@ -93,13 +95,22 @@ void HQPopupManager::OpenTimeTravelBoostConfirmPopup(std::string reward, std::st
     timeTravelBoostConfirmPopup->Enqueue({std::move(reward), std::move(cost)}, std::move(callback));
 }
 
+void HQPopupManager::OpenMoonstoneAdsPopup(std::string areaID, Callback callback) {
+    moonstoneAdsPopup->Enqueue({std::move(areaID)}, callback, callback);
+}
+
+void HQPopupManager::OpenDisableMoonButtonPopup(std::string message, Callback callback) {
+    disableMoonButtonPopup->Enqueue({std::move(message)}, callback, callback);
+}
+
 std::vector<BasePopup*> HQPopupManager::Popups() const {
-    return {confirmPopup.Get(),          languagePopup.Get(),        levelPopup.Get(),
-            achievementPopup.Get(),      gainCardPackPopup.Get(),    receiveRewardPopup.Get(),
-            gainMoonstonePopup.Get(),    timeTravelBoostConfirmPopup.Get(), artifactLotsPopup.Get(),
-            artifactDetailPopup.Get(),   artifactDetailPreviewPopup.Get(), gainArtifactPopup.Get(),
-            levelUpArtifactPopup.Get(),  destroyArtifactPopup.Get(), timeTravelPopup.Get(),
-            afterTimeTravelPopup.Get(),  destroyArtifactConfirmPopup.Get()};
+    return {confirmPopup.Get(),         languagePopup.Get(),          levelPopup.Get(),
+            achievementPopup.Get(),     gainCardPackPopup.Get(),      receiveRewardPopup.Get(),
+            gainMoonstonePopup.Get(),   moonstoneAdsPopup.Get(),      disableMoonButtonPopup.Get(),
+            timeTravelBoostConfirmPopup.Get(), artifactLotsPopup.Get(), artifactDetailPopup.Get(),
+            artifactDetailPreviewPopup.Get(), gainArtifactPopup.Get(), levelUpArtifactPopup.Get(),
+            destroyArtifactPopup.Get(), timeTravelPopup.Get(),        afterTimeTravelPopup.Get(),
+            destroyArtifactConfirmPopup.Get()};
 }
 
 bool HQPopupManager::IsAnyShown() const {

@@ -17,7 +17,9 @@ class GainMoonstonePopup;
 class HQConfirmPopup;
 class LanguagePopup;
 class LevelPopup;
+class MoonstoneAdsPopup;
 class ReceiveRewardPopup;
+class SimpleMessagePopup;
 class TimeShardRewardPopup;
 class TimeTravelPopup;
 
@@ -43,7 +45,9 @@ public:
     Ref<ReceiveRewardPopup> receiveRewardPopup;
     Ref<TimeShardRewardPopup> timeTravelBoostConfirmPopup;
     Ref<GainMoonstonePopup> gainMoonstonePopup;
-    // TODO: hold and open the hero, Moon, dungeon, operator room and premium cost popups as their screens come.
+    Ref<MoonstoneAdsPopup> moonstoneAdsPopup;
+    Ref<SimpleMessagePopup> disableMoonButtonPopup;
+    // TODO: hold and open the hero, dungeon, operator room and premium cost popups as their screens come.
 
     void Init();
 
@@ -65,7 +69,9 @@ public:
     void OpenGainCardPackPopup(std::string cardPackID, Callback callback = {});
     /// The callback runs however these close.
     void OpenReceiveRewardPopup(std::string title, std::string reward, Callback callback);
-    void OpenGainMoonstonePopup(std::string reward, Callback callback);
+    void OpenGainMoonstonePopup(std::string reward, Callback callback = {});
+    void OpenMoonstoneAdsPopup(std::string areaID, Callback callback = {});
+    void OpenDisableMoonButtonPopup(std::string message, Callback callback = {});
     /// Only their ok runs the callback.
     void OpenTimeTravelBoostConfirmPopup(std::string reward, std::string cost, Callback callback);
     /// Whether a popup of the hub is on screen.
@@ -77,7 +83,8 @@ public:
               FIELDS(confirmPopup, artifactLotsPopup, artifactDetailPopup, artifactDetailPreviewPopup,
                      gainArtifactPopup, levelUpArtifactPopup, destroyArtifactPopup, timeTravelPopup,
                      afterTimeTravelPopup, destroyArtifactConfirmPopup, languagePopup, levelPopup, achievementPopup,
-                     gainCardPackPopup, receiveRewardPopup, timeTravelBoostConfirmPopup, gainMoonstonePopup),
+                     gainCardPackPopup, receiveRewardPopup, timeTravelBoostConfirmPopup, gainMoonstonePopup,
+                     moonstoneAdsPopup, disableMoonButtonPopup),
               ACTIONS(OpenLanguagePopup, OpenTimeTravelPopup, OpenLevelPopup, OpenAchievementPopup, CloseAll))
 
 protected:

@@ -3,15 +3,23 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Text.h"
+#include "game/ads/OfferwallManager.h"
 #include "game/app/ApplicationManager.h"
 #include "game/city/hq/HQManager.h"
 #include "game/city/hq/HQPopupManager.h"
+#include "game/city/moon/AreaButtonPanel.h"
+#include "game/city/moon/AreaSelectPanel.h"
+#include "game/city/moon/EnterMoonStageButton.h"
 #include "game/city/worldmap/CityButtonPanel.h"
 #include "game/city/worldmap/CityDecoInfoPanel.h"
 #include "game/city/worldmap/DispatchCityPanel.h"
 #include "game/city/worldmap/PlanetMovement.h"
 #include "game/city/worldmap/SelectCityPanel.h"
+#include "game/core/AdsType.h"
+#include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
+#include "game/core/StringUtils.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
@@ -25,8 +33,41 @@ void SetShown(Group& group, bool value) {
 }
 }  // namespace
 
+void CityListPanel::OnCreated() {
+    moonButton->onClick.Add(this, &CityListPanel::ShowMoon);
+}
+
+void CityListPanel::OnEnabled() {
+    OnSurvivorChanged();
+    Events().onSurvivorChanged.Add(this, &CityListPanel::OnSurvivorChanged);
+    Events().onChangeMoonstone.Add(this, &CityListPanel::OnChangeMoonstone);
+    UpdateUI();
+    UpdateAchievementNewMark();
+    CallRepeating(k_UpdateUI_Interval, k_UpdateUI_Interval, {this, &CityListPanel::UpdateUI}, "UpdateUI");
+}
+
 void CityListPanel::OnDisabled() {
+    Events().onSurvivorChanged.Remove(this, &CityListPanel::OnSurvivorChanged);
+    Events().onChangeMoonstone.Remove(this, &CityListPanel::OnChangeMoonstone);
+    CancelCalls("UpdateUI");
+    StopAllRoutines();
     SetBackKey(false);
+    SetMoonBackKey(false);
+}
+
+bool CityListPanel::isMoonLocked() const {
+    return !Save().IsFinishedTutorial(MetaData::k_TutorialID_Survivor) && Save().totalCitizen() <= 0;
+}
+
+void CityListPanel::UpdateUI() {
+    moonButtonDisableObject->SetActive(isMoonLocked());
+    moonRewardMarkObject->SetActive(Save().FindExistReceiveRewardAreas());
+}
+
+void CityListPanel::OnSurvivorChanged() {
+    const std::string total = Format("{0:N0}", Save().totalCitizen());
+    moonButtonSurvivorText->SetText(total);
+    survivorText->SetText(" / " + total);
 }
 
 bool CityListPanel::isCityPanelShown() const {
@@ -59,9 +100,22 @@ void CityListPanel::ClearTarget() {
     earthMovement->ClearTarget();
     cityButtonPanel->ShowCityButtons(false);
     cityDecoInfoPanel->Show(false);
+    enterMoonStageButton->ClearTarget();
     ShowDeco(true);
+    CloseAreaPanels();
+    moonMovement->ClearTarget();
     ShowPanelButtons(true);
     SetBackKey(false);
+}
+
+void CityListPanel::OpenAreaSelectPanel(std::string areaID) {
+    CloseAreaPanels();
+    areaSelectPanel->Init(std::move(areaID));
+    SetBackKey(true);
+}
+
+void CityListPanel::CloseAreaPanels() {
+    areaSelectPanel->SetActive(false);
 }
 
 void CityListPanel::CloseCityPanels() {
@@ -89,9 +143,59 @@ void CityListPanel::SetOpenCityListUI() {
 
 void CityListPanel::ShowEarth() {
     earthObject->SetActive(true);
+    moonObject->SetActive(false);
     cityListUpperScreenSideButtonsAnimator->SetTrigger(MetaData::k_Hash_Idle);
+    ShowMoonButtons(false);
     HQManager::Instance().SetAnalogTV(false);
     HQManager::Instance().SetGlitch(false);
+    SetMoonBackKey(false);
+}
+
+void CityListPanel::ShowMoon() {
+    if (isMoonLocked()) {
+        HQPopupManager::Instance().OpenDisableMoonButtonPopup(
+            GameData::Instance().GetText(MetaData::k_TextID_HQ_DisableMoonButtonPopupDescription));
+        return;
+    }
+    HQManager::Instance().ShowWorldMap();
+    Events().onRequestAD.Raise(AdsType::ReducedMillingColony);
+    ValidateSurvivorCount();
+    WriteCounters();
+    ChangeSurvivorToSettler();
+    ReceiveAllAreaRewards();
+    earthObject->SetActive(false);
+    moonObject->SetActive(true);
+    cityListUpperScreenSideButtonsAnimator->SetTrigger(MetaData::k_Hash_Closed);
+    ShowMoonButtons(true);
+    HQManager::Instance().SetAnalogTV(true);
+    HQManager::Instance().SetGlitch(true);
+    SetMoonBackKey(true);
+    OfferwallManager::RequestPlacement(OfferwallPlacement::Moon_Enter);
+}
+
+void CityListPanel::SelectMoonStage() {
+    ShowMoon();
+    if (isMoonShown()) enterMoonStageButton->OnClick();
+}
+
+void CityListPanel::ShowMoonButtons(bool value) {
+    SetShown(*moonSideButtonsCanvasGroup, value);
+    cityButtonPanel->SetActive(!value);
+    decoCanvasGroup->SetActive(!value);
+    areaButtonPanel->SetActive(value);
+    enterMoonStageButton->SetActive(value);
+    HQManager::Instance().ShowMoonTab(value);
+}
+
+void CityListPanel::SetMoonBackKey(bool value) {
+    // The back key leads from the Moon to the Earth.
+    if (std::exchange(m_IsMoonBackKeySet, value) == value || !ApplicationManager::hasInstance()) return;
+    const Callback earth{this, &CityListPanel::ShowEarth};
+    if (value) {
+        ApplicationManager::Instance().SetBackKeyEvent(earth);
+    } else {
+        ApplicationManager::Instance().CancelBackKeyEvent(earth);
+    }
 }
 
 void CityListPanel::OnClickAchievementButton() {

@@ -144,3 +144,4 @@ class City:
     seed: int = 1
     lighthouse: bool = True  # a harbour has one at its mouth and buoys in its channel; a river has neither
     water: bool = True  # an inland city looks out over open ground instead, and its shore is the town's edge
+    airless: bool = False  # no clouds and no far skyline: the horizon painter draws all that lies on it

@@ -16,8 +16,11 @@ def paint(picture, city, dice):
     picture.glow(*sun, 420, palette.sky[-1], 0.55, squash=0.55)
     picture.glow(*sun, 130, palette.sun, 0.8)
     picture.circle(*sun, 44, picture.linear((0, lighter(palette.sun, 0.8)), (1, palette.sun)))
-    _clouds(picture, palette, dice)
+    if not city.airless:
+        _clouds(picture, palette, dice)
     city.horizon(picture, palette)
+    if city.airless:
+        return
     _skyline(picture, dice, mix(palette.haze, palette.sky[-2], 0.45), (12, 44), lights=0)
     _skyline(picture, dice, palette.haze, (6, 30), lights=0.3)
 
