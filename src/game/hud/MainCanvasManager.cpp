@@ -66,6 +66,7 @@ void MainCanvasManager::AddListeners() {
     dungeonExitButton->onClick.Add(this, &Self::OnClickDungeonExitButton);
     infoButton->onClick.Add(this, &Self::OnClickInfoButton);
     hqButton->onClick.Add(this, &Self::OnClickHQButton);
+    herosButton->onClick.Add(this, [] { InGamePopupManager::Instance().OpenHerosPopup(); });
     HQManager::Instance().onClose.Add(this, &Self::OnCloseHQ);
     torvanaxChallengeButton->onClick.Add(&InGameManager::Instance(), &InGameManager::TorvanaxChallenge);
     manaRefillButton->onClick.Add(this, &Self::OnClickDefeatUICashManaRefill);

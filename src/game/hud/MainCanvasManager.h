@@ -121,7 +121,7 @@ public:
     Ref<InGameKaijuCardUI> kaijuCardUI;
     Ref<AnimationEventCallback> cardUseCutSceneObject;
     Ref<Image> cardUseCutSceneImage;
-    // TODO: wire the level, shop, auto-click, hero and mailbox buttons once their screens exist.
+    // TODO: wire the level, shop, auto-click and mailbox buttons once their screens exist.
     // TODO: pay out the offerwall's balance, with the shop.
 
     void InitMissionUI();
@@ -172,6 +172,8 @@ public:
     std::vector<Ref<Image>> boostIconLevelImages;
     std::vector<SpritePtr> boostIconLevelSprites;
 
+    /// Heroes wait in the first city until their lesson is over, which begins in another.
+    static bool IsHeroButtonShown();
     void ShowHeroButton();
     void UpdateHeroIcon(std::string_view heroID);
     void UpdateHeroProgress(float value, float max);

@@ -8,6 +8,7 @@
 #include "game/city/hq/HQManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
+#include "game/collections/heroes/HerosPopup.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
@@ -44,11 +45,17 @@ void AssetDownload(Manager manager, Row) {
     MainCanvasManager::Instance().ShowForceDownload({&manager, &TutorialManager::InvokeTutorialComplete});
 }
 
+/// Exactly the price of the next hero, so that the lesson's draw can always be paid.
+void GainMoonstone(Manager, Row) {
+    Save().IncreaseMoonstone(Save().GetHeroLotsCost());
+    InGamePopupManager::Instance().herosPopup->ShowMoonstoneAni();
+}
+
 void CloseCardHand() {
     MainCanvasManager::Instance().kaijuCardUI->CloseCardDeck(0);
 }
 
-// TODO: add the commands that drive the HQ rewards and the heroes' screen once those exist.
+// TODO: add the commands that drive the HQ rewards once those exist.
 // clang-format off
 const TutorialCommand k_Commands[] = {
     {"None", AtOnce, {}, [](Manager, Row) {}},
@@ -83,6 +90,7 @@ const TutorialCommand k_Commands[] = {
      [](Manager, Row row) { MainCanvasManager::Instance().SetHQLinksInteractable(FlagOf(row.param0)); }},
     {"UpdateHQButtonColor", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().UpdateHQButtonColor(); }},
     {"AssetDownload", Later, {}, AssetDownload},
+    {"GainMoonstone", AtOnce, {}, GainMoonstone},
 
     {"SpawnTutorialMonster", Later, {}, SpawnTutorialMonster},
     {"SpawnWave", AtOnce, {}, [](Manager, Row) { MonsterSpawner::Instance().Spawn(); }},

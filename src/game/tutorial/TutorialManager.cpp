@@ -5,6 +5,8 @@
 #include "game/ads/OfferwallManager.h"
 #include "game/battle/monster/Monster.h"
 #include "game/core/EventManager.h"
+#include "game/hud/MainCanvasManager.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
@@ -159,8 +161,10 @@ void TutorialManager::OnEnterCityComplete() {
 }
 
 void TutorialManager::TriggerHeroTutorial() {
+    // Its guide points at the hero button, which neither the first city nor a dungeon offers to a newcomer.
     if (Save().IsFinishedTutorial(MetaData::k_TutorialID_EnterCity_London) &&
-        !Save().IsFinishedTutorial(MetaData::k_TutorialID_Hero)) {
+        !Save().IsFinishedTutorial(MetaData::k_TutorialID_Hero) && !Dungeon::isDungeon &&
+        MainCanvasManager::IsHeroButtonShown()) {
         Trigger(MetaData::k_TutorialTriggerType_StartHero);
     }
 }

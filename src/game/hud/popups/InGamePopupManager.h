@@ -19,11 +19,15 @@ class CardEvolutionConfirmPopup;
 class CardGrind2ndConfirmPopup;
 class CardGrindConfirmPopup;
 class GainCardPackPopup;
+class GainHeroPopup;
 class GradePopup;
+class HeroDetailPopup;
+class HerosPopup;
 class InfoPopup;
 class KaijuCardSelectPopup;
 class LoginBonusPopup;
 class MissionPopup;
+class SelectHeroCityPopup;
 
 /// The registry of the battle screen's popups. Each `Open...` queues a request on that popup's layer and checks
 /// nothing.
@@ -50,7 +54,12 @@ public:
     Ref<CardGrindConfirmPopup> cardGrindConfirmPopup;
     Ref<CardGrind2ndConfirmPopup> cardGrind2ndConfirmPopup;
     Ref<GainCardPackPopup> cardPackPopup;
-    // TODO: hold, open and close the popups of heroes and level rewards once they exist.
+    Ref<HerosPopup> herosPopup;
+    /// The same popup after a draw and after a level-up; the details likewise for an owned hero and a preview.
+    Ref<GainHeroPopup> gainHeroPopup, levelUpHeroPopup;
+    Ref<HeroDetailPopup> heroDetailPopup, heroDetailPreviewPopup;
+    Ref<SelectHeroCityPopup> selectHeroCityPopup;
+    // TODO: hold, open and close the popups of level rewards once they exist.
 
     void Init();
 
@@ -79,6 +88,13 @@ public:
     void OpenCardGrind2ndConfirmPopup(std::string descText, Callback okCallback);
     /// The pack is drawn and granted as its popup opens; `callback` runs when it closes.
     void OpenCardPackPopup(std::string cardPackID, Callback callback = {});
+    /// Each hero popup runs `callback` however it closes.
+    void OpenHerosPopup();
+    void OpenGainHeroPopup(std::string heroID, Callback callback = {});
+    void OpenLevelUpHeroPopup(std::string heroID, Callback callback = {});
+    void OpenHeroDetailPopup(std::string heroID, Callback callback = {});
+    void OpenHeroDetailPreviewPopup(std::string heroID, Callback callback = {});
+    void OpenSelectHeroCityPopup(std::string heroID, Callback callback = {});
 
     /// Cancels whatever is on screen. Requests that are still queued stay queued.
     void CloseAll();
@@ -100,9 +116,10 @@ public:
                      gradePopupAfterUnitSelector, adPopup, adRewardPopup, absentIncomePopup, buildPopup, boostPopup,
                      gradePopup, infoPopup, missionPopup, loginBonusPopup, kaijuCardSelectPopup,
                      cardEnchantConfirmPopup, cardEvolutionConfirmPopup, cardGrindConfirmPopup,
-                     cardGrind2ndConfirmPopup, cardPackPopup),
+                     cardGrind2ndConfirmPopup, cardPackPopup, herosPopup, gainHeroPopup, levelUpHeroPopup,
+                     heroDetailPopup, heroDetailPreviewPopup, selectHeroCityPopup),
               OPTIONAL(defeatBoostPopup, specialSupportPopup),
-              ACTIONS(OpenInfoPopup, OpenMissionPopup, CloseAll, TestAdPopup, TestOpenLoginBonusPopup,
+              ACTIONS(OpenInfoPopup, OpenMissionPopup, OpenHerosPopup, CloseAll, TestAdPopup, TestOpenLoginBonusPopup,
                       TestKaijuCardSelectPopup, TestCardPackPopup))
 
 protected:
