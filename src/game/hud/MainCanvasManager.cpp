@@ -71,6 +71,7 @@ void MainCanvasManager::AddListeners() {
     defeatPackageButton->onClick.Add(this, &Self::OnClickDefeatPackageButton);
     mailboxButton->onClick.Add(this, &Self::OnClickMailboxButton);
     levelButton->onClick.Add(this, &Self::OnClickLevelButton);
+    herosButton->onClick.Add(this, [] { InGamePopupManager::Instance().OpenHerosPopup(); });
     HQManager::Instance().onClose.Add(this, &Self::OnCloseHQ);
     torvanaxChallengeButton->onClick.Add(&InGameManager::Instance(), &InGameManager::TorvanaxChallenge);
     manaRefillButton->onClick.Add(this, &Self::OnClickDefeatUICashManaRefill);

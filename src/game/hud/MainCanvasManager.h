@@ -124,7 +124,6 @@ public:
     Ref<Image> cardUseCutSceneImage;
     /// Set by the scene, which holds it over the battle's popups.
     Ref<InGameShopPanel> inGameShopPanel;
-    // TODO: wire the hero button once its screen exists.
 
     void InitMissionUI();
     void OnClickInfoButton();
@@ -186,6 +185,8 @@ public:
     std::vector<Ref<Image>> boostIconLevelImages;
     std::vector<SpritePtr> boostIconLevelSprites;
 
+    /// Heroes wait in the first city until their lesson is over, which begins in another.
+    static bool IsHeroButtonShown();
     void ShowHeroButton();
     void UpdateHeroIcon(std::string_view heroID);
     void UpdateHeroProgress(float value, float max);

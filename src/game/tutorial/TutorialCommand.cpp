@@ -10,6 +10,7 @@
 #include "game/city/hq/HQUIEffectManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
+#include "game/collections/heroes/HerosPopup.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
@@ -56,11 +57,17 @@ void GainTimeShard(Manager manager, Row) {
     HQUIEffectManager::Instance().StartTimeShardAbsorb_Tutorial(View::size() / 2.0f, {&manager, land});
 }
 
+/// Exactly the price of the next hero, so that the lesson's draw can always be paid.
+void GainMoonstone(Manager, Row) {
+    Save().IncreaseMoonstone(Save().GetHeroLotsCost());
+    InGamePopupManager::Instance().herosPopup->ShowMoonstoneAni();
+}
+
 void CloseCardHand() {
     MainCanvasManager::Instance().kaijuCardUI->CloseCardDeck(0);
 }
 
-// TODO: add the commands that drive the HQ rewards and the heroes' screen once those exist.
+// TODO: add the commands that drive the HQ rewards once those exist.
 // clang-format off
 const TutorialCommand k_Commands[] = {
     {"None", AtOnce, {}, [](Manager, Row) {}},
@@ -96,6 +103,7 @@ const TutorialCommand k_Commands[] = {
     {"UpdateHQButtonColor", AtOnce, {}, [](Manager, Row) { MainCanvasManager::Instance().UpdateHQButtonColor(); }},
     {"AssetDownload", Later, {}, AssetDownload},
     {"GainTimeShard", Later, {}, GainTimeShard},
+    {"GainMoonstone", AtOnce, {}, GainMoonstone},
 
     {"SpawnTutorialMonster", Later, {}, SpawnTutorialMonster},
     {"SpawnWave", AtOnce, {}, [](Manager, Row) { MonsterSpawner::Instance().Spawn(); }},

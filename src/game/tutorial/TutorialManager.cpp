@@ -8,6 +8,8 @@
 #include "game/battle/monster/Monster.h"
 #include "game/core/EventManager.h"
 #include "game/core/ListUtils.h"
+#include "game/hud/MainCanvasManager.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
@@ -180,8 +182,10 @@ void TutorialManager::ResumeCardLesson() {
 }
 
 void TutorialManager::TriggerHeroTutorial() {
+    // Its guide points at the hero button, which neither the first city nor a dungeon offers to a newcomer.
     if (Save().IsFinishedTutorial(MetaData::k_TutorialID_EnterCity_London) &&
-        !Save().IsFinishedTutorial(MetaData::k_TutorialID_Hero)) {
+        !Save().IsFinishedTutorial(MetaData::k_TutorialID_Hero) && !Dungeon::isDungeon &&
+        MainCanvasManager::IsHeroButtonShown()) {
         Trigger(MetaData::k_TutorialTriggerType_StartHero);
     }
 }

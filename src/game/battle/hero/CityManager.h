@@ -27,6 +27,8 @@ public:
     void ApplyDamageAndEffect();
 
     int attackCount() const { return m_AttackCount; }
+    /// Empty while no hero stands in the city.
+    const std::string& loadedHeroID() const { return m_LoadedHeroID; }
 
     COMPONENT(CityManager, Component, FIELDS(cameraPresetConfig), OPTIONAL(heroPosition))
 

@@ -14,11 +14,14 @@
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
 
+bool MainCanvasManager::IsHeroButtonShown() {
+    return Dungeon::isDungeon || StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_TimeTravel) != 0 ||
+           Save().currentCityID() != MetaData::k_CityID_Tokyo ||
+           Save().IsFinishedTutorial(MetaData::k_TutorialID_FinishHero);
+}
+
 void MainCanvasManager::ShowHeroButton() {
-    herosButton->SetActive(Dungeon::isDungeon ||
-                           StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_TimeTravel) != 0 ||
-                           Save().currentCityID() != MetaData::k_CityID_Tokyo ||
-                           Save().IsFinishedTutorial(MetaData::k_TutorialID_FinishHero));
+    herosButton->SetActive(IsHeroButtonShown());
 }
 
 /// None for the effects that do not recur.

@@ -8,6 +8,10 @@
 #include "game/city/screens/BuildPopup.h"
 #include "game/city/screens/GradePopup.h"
 #include "game/city/screens/InfoPopup.h"
+#include "game/collections/heroes/GainHeroPopup.h"
+#include "game/collections/heroes/HeroDetailPopup.h"
+#include "game/collections/heroes/HerosPopup.h"
+#include "game/collections/heroes/SelectHeroCityPopup.h"
 #include "game/collections/packs/GainCardPackPopup.h"
 #include "game/collections/popups/CardEnchantConfirmPopup.h"
 #include "game/collections/popups/CardEvolutionConfirmPopup.h"
@@ -131,9 +135,34 @@ void InGamePopupManager::OpenCardPackPopup(std::string cardPackID, Callback call
     cardPackPopup->Enqueue({std::move(cardPackID)}, {}, std::move(callback));
 }
 
+void InGamePopupManager::OpenHerosPopup() {
+    herosPopup->Enqueue();
+}
+
+void InGamePopupManager::OpenGainHeroPopup(std::string heroID, Callback callback) {
+    gainHeroPopup->Enqueue({std::move(heroID)}, callback, callback);
+}
+
+void InGamePopupManager::OpenLevelUpHeroPopup(std::string heroID, Callback callback) {
+    levelUpHeroPopup->Enqueue({std::move(heroID)}, callback, callback);
+}
+
+void InGamePopupManager::OpenHeroDetailPopup(std::string heroID, Callback callback) {
+    heroDetailPopup->Enqueue({std::move(heroID)}, callback, callback);
+}
+
+void InGamePopupManager::OpenHeroDetailPreviewPopup(std::string heroID, Callback callback) {
+    heroDetailPreviewPopup->Enqueue({std::move(heroID)}, callback, callback);
+}
+
+void InGamePopupManager::OpenSelectHeroCityPopup(std::string heroID, Callback callback) {
+    selectHeroCityPopup->Enqueue({std::move(heroID)}, callback, callback);
+}
+
 std::vector<BasePopup*> InGamePopupManager::Popups() const {
-    // The confirmations before the collection under them. An opening pack is left alone: it has been granted already,
-    // and cutting it short would only take the cards' reveal from the player.
+    // The confirmations before the collection under them, and each hero popup before the one that it lies over. An
+    // opening pack is left alone: it has been granted already, and cutting it short would only take the cards' reveal
+    // from the player.
     return {adPopup.Get(),
             adRewardPopup.Get(),
             absentIncomePopup.Get(),
@@ -150,7 +179,13 @@ std::vector<BasePopup*> InGamePopupManager::Popups() const {
             cardEvolutionConfirmPopup.Get(),
             cardGrindConfirmPopup.Get(),
             cardGrind2ndConfirmPopup.Get(),
-            kaijuCardSelectPopup.Get()};
+            kaijuCardSelectPopup.Get(),
+            selectHeroCityPopup.Get(),
+            heroDetailPreviewPopup.Get(),
+            heroDetailPopup.Get(),
+            levelUpHeroPopup.Get(),
+            gainHeroPopup.Get(),
+            herosPopup.Get()};
 }
 
 void InGamePopupManager::CloseAll() {

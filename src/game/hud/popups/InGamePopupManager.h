@@ -19,12 +19,16 @@ class CardEvolutionConfirmPopup;
 class CardGrind2ndConfirmPopup;
 class CardGrindConfirmPopup;
 class GainCardPackPopup;
+class GainHeroPopup;
 class GradePopup;
+class HeroDetailPopup;
+class HerosPopup;
 class InfoPopup;
 class KaijuCardSelectPopup;
 class LevelPopup;
 class LoginBonusPopup;
 class MissionPopup;
+class SelectHeroCityPopup;
 
 /// The registry of the battle screen's popups. Each `Open...` queues a request on that popup's layer and checks
 /// nothing.
@@ -52,7 +56,11 @@ public:
     Ref<CardGrind2ndConfirmPopup> cardGrind2ndConfirmPopup;
     Ref<GainCardPackPopup> cardPackPopup;
     Ref<LevelPopup> levelPopup;
-    // TODO: hold, open and close the popups of heroes once they exist.
+    Ref<HerosPopup> herosPopup;
+    /// The same popup after a draw and after a level-up; the details likewise for an owned hero and a preview.
+    Ref<GainHeroPopup> gainHeroPopup, levelUpHeroPopup;
+    Ref<HeroDetailPopup> heroDetailPopup, heroDetailPreviewPopup;
+    Ref<SelectHeroCityPopup> selectHeroCityPopup;
 
     void Init();
 
@@ -82,6 +90,13 @@ public:
     void OpenCardGrind2ndConfirmPopup(std::string descText, Callback okCallback);
     /// The pack is drawn and granted as its popup opens; `callback` runs when it closes.
     void OpenCardPackPopup(std::string cardPackID, Callback callback = {});
+    /// Each hero popup runs `callback` however it closes.
+    void OpenHerosPopup();
+    void OpenGainHeroPopup(std::string heroID, Callback callback = {});
+    void OpenLevelUpHeroPopup(std::string heroID, Callback callback = {});
+    void OpenHeroDetailPopup(std::string heroID, Callback callback = {});
+    void OpenHeroDetailPreviewPopup(std::string heroID, Callback callback = {});
+    void OpenSelectHeroCityPopup(std::string heroID, Callback callback = {});
 
     /// Cancels whatever is on screen. Requests that are still queued stay queued.
     void CloseAll();
@@ -103,10 +118,11 @@ public:
                      gradePopupAfterUnitSelector, adPopup, adRewardPopup, absentIncomePopup, buildPopup, boostPopup,
                      gradePopup, infoPopup, missionPopup, loginBonusPopup, kaijuCardSelectPopup,
                      cardEnchantConfirmPopup, cardEvolutionConfirmPopup, cardGrindConfirmPopup,
-                     cardGrind2ndConfirmPopup, cardPackPopup, levelPopup),
+                     cardGrind2ndConfirmPopup, cardPackPopup, levelPopup, herosPopup, gainHeroPopup, levelUpHeroPopup,
+                     heroDetailPopup, heroDetailPreviewPopup, selectHeroCityPopup),
               OPTIONAL(defeatBoostPopup, specialSupportPopup),
-              ACTIONS(OpenInfoPopup, OpenMissionPopup, OpenLevelPopup, CloseAll, TestAdPopup, TestOpenLoginBonusPopup,
-                      TestKaijuCardSelectPopup, TestCardPackPopup))
+              ACTIONS(OpenInfoPopup, OpenMissionPopup, OpenLevelPopup, OpenHerosPopup, CloseAll, TestAdPopup,
+                      TestOpenLoginBonusPopup, TestKaijuCardSelectPopup, TestCardPackPopup))
 
 protected:
     void OnEnabled() override { Init(); }
