@@ -4,6 +4,7 @@
 #include "engine/ui/Group.h"
 #include "game/app/ApplicationManager.h"
 #include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
 #include "game/city/worldmap/CityButtonPanel.h"
 #include "game/city/worldmap/CityDecoInfoPanel.h"
 #include "game/city/worldmap/DispatchCityPanel.h"
@@ -89,6 +90,10 @@ void CityListPanel::ShowEarth() {
     cityListUpperScreenSideButtonsAnimator->SetTrigger(MetaData::k_Hash_Idle);
     HQManager::Instance().SetAnalogTV(false);
     HQManager::Instance().SetGlitch(false);
+}
+
+void CityListPanel::OnClickMovieDungeon() {
+    HQPopupManager::Instance().OpenMovieDungeonPopup();
 }
 
 void CityListPanel::SetBackKey(bool value) {

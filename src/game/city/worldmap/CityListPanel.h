@@ -26,7 +26,7 @@ public:
     Ref<CityButtonPanel> cityButtonPanel;
     Ref<Group> decoCanvasGroup;
     // TODO: the Moon view, its button, counters and areas, once the Moon colony exists.
-    // TODO: the achievement, movie dungeon, operator and offerwall side buttons and the cloud hint, with their screens.
+    // TODO: the achievement, operator and offerwall side buttons and the cloud hint, with their screens.
 
     bool isCityPanelShown() const;
 
@@ -39,13 +39,14 @@ public:
     void SetClosedCityListUI();
     void SetOpenCityListUI();
     void ShowEarth();
+    void OnClickMovieDungeon();
 
     COMPONENT(CityListPanel, Component,
               FIELDS(cityDecoInfoPanel, selectCityPanel, dispatchCityPanel, cityListUpperScreenSideButtonsAnimator,
                      panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup),
               OPTIONAL(earthObject, earthMovement),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
-                      ShowEarth))
+                      ShowEarth, OnClickMovieDungeon))
 
 protected:
     void OnDisabled() override;
