@@ -17,6 +17,7 @@ std::string Joined(const std::vector<std::string>& items) {
 const Value k_Tickets("save.ticket", [] { return LoadedSave().ticket(); });
 const Value k_InDungeon("dungeon.running", [] { return Dungeon::isDungeon; });
 const Value k_DungeonID("dungeon.id", [] { return Dungeon::dungeonID; });
+const Value k_Monster("dungeon.monster", [] { return Dungeon::GetCurrentMonsterIdx(); });
 const Value k_DungeonLevel("dungeon.level.", [](const std::string& id) { return Record(id)->level; });
 const Value k_DungeonDeck("dungeon.deck.", [](const std::string& id) { return Joined(Record(id)->kaijuCardIDList); });
 const Value k_DungeonHero("dungeon.hero.", [](const std::string& id) { return Record(id)->heroID; });
