@@ -31,6 +31,9 @@ stage_chain() {
         Tutorial_UseCard_*)
             start="start save tests/saves/tokyo_cards.json; $enter; forget $1"
             cause='until tappable closedCards within 20; tap closedCards; until visible HandCard1; wait 0.5; drag HandCard1 by 0 -200; until visible useCard within 2' after='wait 0' ;;
+        Tutorial_MovieDungeon_*)
+            start="start save tests/saves/dungeon.json; $enter; forget Tutorial_MovieDungeon_01" cause='skip 2'
+            after='wait 1; if visible hqRoot then call HQ.Close' ;;
         *) start="start fresh; $enter" ;;
     esac
 }
@@ -54,5 +57,5 @@ while IFS='|' read -r step trigger; do
     check "$chain" "$step" "restart; $enter"
     check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
-                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork}.tsv)
+                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork,dungeon}.tsv)
 exit $faults

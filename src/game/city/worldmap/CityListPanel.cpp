@@ -1,6 +1,7 @@
 #include "game/city/worldmap/CityListPanel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "game/app/ApplicationManager.h"
 #include "game/city/hq/HQManager.h"
@@ -92,8 +93,8 @@ void CityListPanel::ShowEarth() {
     HQManager::Instance().SetGlitch(false);
 }
 
-void CityListPanel::OnClickMovieDungeon() {
-    HQPopupManager::Instance().OpenMovieDungeonPopup();
+void CityListPanel::OnCreated() {
+    movieDungeonButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenMovieDungeonPopup(); });
 }
 
 void CityListPanel::SetBackKey(bool value) {

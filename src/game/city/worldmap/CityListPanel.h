@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class Button;
 class CityButtonPanel;
 class CityDecoInfoPanel;
 class DispatchCityPanel;
@@ -25,6 +26,8 @@ public:
     Ref<PlanetMovement> earthMovement;
     Ref<CityButtonPanel> cityButtonPanel;
     Ref<Group> decoCanvasGroup;
+    /// Bound here rather than in markup, as a guide lifts the button out of this panel while it points at it.
+    Ref<Button> movieDungeonButton;
     // TODO: the Moon view, its button, counters and areas, once the Moon colony exists.
     // TODO: the achievement, operator and offerwall side buttons and the cloud hint, with their screens.
 
@@ -39,16 +42,16 @@ public:
     void SetClosedCityListUI();
     void SetOpenCityListUI();
     void ShowEarth();
-    void OnClickMovieDungeon();
 
     COMPONENT(CityListPanel, Component,
               FIELDS(cityDecoInfoPanel, selectCityPanel, dispatchCityPanel, cityListUpperScreenSideButtonsAnimator,
-                     panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup),
+                     panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup, movieDungeonButton),
               OPTIONAL(earthObject, earthMovement),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
-                      ShowEarth, OnClickMovieDungeon))
+                      ShowEarth))
 
 protected:
+    void OnCreated() override;
     void OnDisabled() override;
 
 private:
