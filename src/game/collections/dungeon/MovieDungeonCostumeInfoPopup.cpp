@@ -22,9 +22,8 @@ void MovieDungeonCostumeInfoPopup::Init(const PopupInfo& popupInfo) {
     for (size_t slot = 0; slot < k_SlotCount && slot < nameTexts.size() && slot < effectTexts.size(); ++slot) {
         const CostumeData& costume = *tables.costumes.at(rewards[slot]->costumeID).at(rewards[slot]->costumeLevel);
         nameTexts[slot]->SetTextId(costume.nameTextID);
-        effectTexts[slot]->SetText(costume.effectType.empty()
-                                       ? ToGameText("OperatorRoom_No_Costum")
-                                       : FormatGameText("Skill_" + costume.effectType,
-                                                        FormatNumber(costume.effectValue, 2)));
+        effectTexts[slot]->SetText(costume.effectType.empty() ? ToGameText("OperatorRoom_No_Costum")
+                                                              : FormatGameText("Skill_" + costume.effectType,
+                                                                               FormatNumber(costume.effectValue, 2)));
     }
 }

@@ -41,8 +41,8 @@ public:
 
     COMPONENT(MovieDungeonPopup, BasePopup,
               FIELDS(titleText, dowText, bannerText, levelText, rewardText, posterImage, levelMinusButtonImage,
-                     levelPlusButtonImage, rewardImage, monster1Image, monster2Image, monster3Image,
-                     levelButtonOnColor, levelButtonOffColor, costumeInfoButton, disableButtonImage),
+                     levelPlusButtonImage, rewardImage, monster1Image, monster2Image, monster3Image, levelButtonOnColor,
+                     levelButtonOffColor, costumeInfoButton, disableButtonImage),
               ACTIONS(IncreaseLevel, DecreaseLevel, OnClickCostumeInfo))
 
 protected:

@@ -12,8 +12,8 @@
 #include "game/collections/CardUI.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
-#include "game/core/StringUtils.h"
 #include "game/core/Stats.h"
+#include "game/core/StringUtils.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
@@ -44,8 +44,8 @@ std::string BuffText(std::string_view textID, std::string_view percentKey) {
 /// Until the next local midnight, which the tickets' countdown shows; the refill itself waits for network time.
 std::string TimeToMidnight() {
     const DateTime now = DateTime::Now();
-    const int64_t seconds = std::max<int64_t>(0, static_cast<int64_t>(((now.date() + TimeSpan::FromDays(1)) - now)
-                                                                           .totalSeconds()));
+    const int64_t seconds =
+        std::max<int64_t>(0, static_cast<int64_t>(((now.date() + TimeSpan::FromDays(1)) - now).totalSeconds()));
     return Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 }  // namespace
@@ -58,7 +58,8 @@ void MovieDungeonReadyPopup::OnCreated() {
     damageBuffButton->onClick.Add(this, [this] { ShowAds(Stats::Key::DamageByCard); });
     criticalRateBuffButton->onClick.Add(this, [this] { ShowAds(Stats::Key::CriticalRate); });
     spawnSpeedBuffButton->onClick.Add(this, [this] { ShowAds(Stats::Key::SpawnSpeedByCard); });
-    for (const Ref<Button>& button : emptyCardButtonArray) button->onClick.Add(this, &MovieDungeonReadyPopup::OpenCardSelect);
+    for (const Ref<Button>& button : emptyCardButtonArray)
+        button->onClick.Add(this, &MovieDungeonReadyPopup::OpenCardSelect);
 }
 
 void MovieDungeonReadyPopup::Init(const PopupInfo& popupInfo) {
@@ -72,8 +73,8 @@ void MovieDungeonReadyPopup::Init(const PopupInfo& popupInfo) {
                        "</color>");
     cityNameText->SetTextId(GameData::Instance().cities.at(m_Data->cityID)->nameTextID);
     limitTimeText->SetText(Format("{0}{1}", m_Data->limitTime, ToGameText("Second")));
-    posterImage->SetSprite(GlobalUI::Instance().GetSprite(MetaData::k_AssetBundle_MovieDungeonSprites,
-                                                          "OstrelIsland_thumb"));
+    posterImage->SetSprite(
+        GlobalUI::Instance().GetSprite(MetaData::k_AssetBundle_MovieDungeonSprites, "OstrelIsland_thumb"));
     const Ref<Text> countTexts[] = {cityType1CountText, cityType2CountText, cityType3CountText, cityType4CountText};
     for (size_t index = 0; index < std::size(countTexts); ++index) {
         countTexts[index]->SetText(Format("{0:N0}", CountBuildings(m_Data->cityID, k_BuildingTargets[index])));
