@@ -130,8 +130,8 @@ bool InGameManager::touchEnabled() {
 void InGameManager::OnTouchStart(const Gesture& gesture) {
     if (!m_IsStarted || !touchEnabled() || TimeManager::Instance().isPausedBuildingUnit()) return;
     ShowTapEffect(gesture.position);
-    // TODO: in the movie dungeon, send the troops of its own main building.
-    if (gesture.fingerIndex != 0 || Dungeon::isDungeon) return;
+    // The dungeon's island has its own main building, which the same manager stands for.
+    if (gesture.fingerIndex != 0) return;
     if (BuildingManager::hasInstance() && BuildingManager::Instance().isMainBuildingWorking()) {
         ButtonEvent_CreateMainUnit();
     }

@@ -124,6 +124,8 @@ private:
     static std::string SetCurrentCity();
     Routine LoadCityScene(std::string cityID);
     void CompleteStart();
+    /// Back from a dungeon run: the headquarters open on the dungeon again.
+    void ReturnFromDungeon();
     void OfferRewardsThen(Callback next);
     void ReceiveLoginBonus(Callback onComplete);
     void LoadAutoClick();

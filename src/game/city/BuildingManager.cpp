@@ -18,15 +18,24 @@ Ref<Controller> Find(const std::vector<Ref<Controller>>& controllers, std::strin
 }  // namespace
 
 void BuildingManager::OnCreated() {
-    m_BuildingControllerList = Object().GetAllInChildren<BuildingController>(Search::All);
-    m_BuildingControllerUnitArray = Object().GetAllInChildren<BuildingControllerUnit>(Search::All);
-    m_MainBuildingController = Object().GetInChildren<BuildingControllerMain>(Search::All);
+    CollectBuildings(Object());
+}
+
+void BuildingManager::CollectBuildings(SceneObject& root) {
+    m_BuildingControllerList = root.GetAllInChildren<BuildingController>(Search::All);
+    m_BuildingControllerUnitArray = root.GetAllInChildren<BuildingControllerUnit>(Search::All);
+    m_MainBuildingController = root.GetInChildren<BuildingControllerMain>(Search::All);
 }
 
 void BuildingManager::Init() {
+    if (!beforeBuildingConfig) throw std::logic_error("A city's buildings need the pictures of their plots");
+    InitBuildings(*beforeBuildingConfig);
+}
+
+void BuildingManager::InitBuildings(const BeforeBuildingConfig& config) {
     // One building's Init may place another's site, which needs its picture by then.
     for (const auto& controller : m_BuildingControllerList) {
-        controller->SetBeforeBuildingSprite(beforeBuildingConfig->GetBeforeBuildingSprite(controller->buildingID));
+        controller->SetBeforeBuildingSprite(config.GetBeforeBuildingSprite(controller->buildingID));
     }
     for (const auto& controller : m_BuildingControllerList) controller->Init(false);
 }

@@ -12,12 +12,13 @@ class BuildingControllerUnit;
 /// Knows every building below it in a city's scene, and places the next site whenever one has been built.
 class BuildingManager : public PrefabSingleton<BuildingManager> {
 public:
+    /// What the plots look like before they are built on; the movie dungeon keeps one for each of its layouts.
     Ref<BeforeBuildingConfig> beforeBuildingConfig;
     Event<> onCompleteOpenGate;
     /// While false, no building can be selected.
     bool tapEnable = true;
 
-    void Init();
+    virtual void Init();
     Routine LoadUnits();
 
     const std::vector<Ref<BuildingController>>& buildingControllers() const { return m_BuildingControllerList; }
@@ -34,7 +35,7 @@ public:
     /// Places one site at most.
     void ConstructNextBuilding();
     /// Whether the coins suffice for any building's next step.
-    bool FindExistUpgrade() const;
+    virtual bool FindExistUpgrade() const;
 
     void PauseBuilding(std::string_view buildingID);
     void ResumeBuilding(std::string_view buildingID);
@@ -43,12 +44,14 @@ public:
     void CreateMainUnit(int count);
     bool isMainBuildingWorking() const;
 
-    COMPONENT(BuildingManager, Component, FIELDS(beforeBuildingConfig))
+    COMPONENT(BuildingManager, Component, OPTIONAL(beforeBuildingConfig))
 
 protected:
     void OnCreated() override;
+    /// Takes the buildings below this root, hidden ones too.
+    void CollectBuildings(SceneObject& root);
+    void InitBuildings(const BeforeBuildingConfig& config);
 
-private:
     Ref<BuildingControllerMain> m_MainBuildingController;
     std::vector<Ref<BuildingController>> m_BuildingControllerList;
     std::vector<Ref<BuildingControllerUnit>> m_BuildingControllerUnitArray;

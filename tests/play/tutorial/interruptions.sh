@@ -8,7 +8,7 @@ enter='include tests/play/enter.steps; until battle.started'
 at_once=${INTERRUPTIONS_AT_ONCE:-4}
 checks=0
 # The sheets whose chains are tried; another script may name others, so that each stays within its time.
-read -ra sheets <<< "${TUTORIAL_SHEETS:-opening lessons codex meetings london sydney arizona paris newyork}"
+read -ra sheets <<< "${TUTORIAL_SHEETS:-opening lessons codex meetings london sydney arizona paris newyork dungeon}"
 chain_files=("${sheets[@]/#/content/tables/Tutorial/}")
 chain_files=("${chain_files[@]/%/.tsv}")
 
@@ -59,6 +59,9 @@ stage_chain() {
         Tutorial_TimeTravel_1*)
             start="start save tests/saves/tokyo_timetravel.json; $enter"
             cause='call InGameManager.TestAfterTimeTravel' after='wait 0' ;;
+        Tutorial_MovieDungeon_*)
+            start="start save tests/saves/dungeon.json; $enter; forget Tutorial_MovieDungeon_01" cause='skip 2'
+            after='wait 1; if visible hqRoot then call HQ.Close' ;;
         *) start="start fresh; $enter" ;;
     esac
 }

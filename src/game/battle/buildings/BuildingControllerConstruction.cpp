@@ -16,7 +16,6 @@
 #include "game/stage_events/camera/CameraManager.h"
 #include "game/stage_events/effects/EffectManager.h"
 #include "game/stage_events/effects/GameCanvasManager.h"
-#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/tables/records/BuildingData.h"
 #include "game/tutorial/DialogueManager.h"
@@ -81,8 +80,7 @@ void BuildingController::ReadyToWork() {
     DestroyConstruction();
     ShowBuilding(ShowState::After);
     CreateProgress();
-    // TODO: in the movie dungeon, ask its own building manager for the next site.
-    if (!Dungeon::isDungeon && !IsFirstTutorialRunning()) BuildingManager::Instance().ConstructNextBuilding();
+    if (!IsFirstTutorialRunning()) BuildingManager::Instance().ConstructNextBuilding();
 }
 
 bool BuildingController::ExistNextBuilding() const {

@@ -67,8 +67,7 @@ void ShowRuinedCity() {
     GroundManager::Instance().ChangeFireEffect(true);
     hud.ShowDefeatUI();
     hud.defeatUiCanvasGroup->blocksInput = false;
-    // TODO: call the dungeon's own units back, once it has any.
-    if (!Dungeon::isDungeon) BuildingManager::Instance().RemoveAllUnits();
+    BuildingManager::Instance().RemoveAllUnits();
     Save().tapDps = 0;
     InGamePopupManager::Instance().CloseAll();
     BossTimer::Instance().Clear();

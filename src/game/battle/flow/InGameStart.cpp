@@ -15,6 +15,8 @@
 #include "game/battle/monster/Monster.h"
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/city/BuildingManager.h"
+#include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -133,7 +135,7 @@ Routine InGameManager::StartCityCoro() {
     CompleteStart();
     LoadAutoClick();
     if (Save().timeTravelRewardTimeShard > 0) AfterTimeTravel();
-    // TODO: after a dungeon run, open the headquarters on its result.
+    if (Dungeon::isAfterDungeon) ReturnFromDungeon();
     OfferwallManager::RequestPlacementEnterCity(cityID);
 }
 
@@ -165,10 +167,11 @@ Routine InGameManager::StartDefeatedCoro() {
 Routine InGameManager::StartDungeonCoro() {
     const auto dungeonSave = Save().AddDungeon(Dungeon::dungeonID);
     Save().SetCurrentCityID(Dungeon::data().cityID);
-    co_await SceneLoader::AddScene(k_DungeonScene);
+    co_await LoadCityScene(k_DungeonScene);
+    co_await BuildingManager::Instance().LoadUnits();
 
-    // TODO: load the units of the dungeon's own buildings and start them, once it has any.
     AddCollectionEffects();
+    BuildingManager::Instance().Init();
     CameraManager::Instance().Init();
     MainCanvasManager::Instance().Init();
     co_await UpdateHero(dungeonSave->heroID);
@@ -180,6 +183,13 @@ Routine InGameManager::StartDungeonCoro() {
     SetDungeonStartValues();
     co_await MonsterSpawner::Instance().SpawnMonsterCoro_Dungeon();
     CompleteStart();
+}
+
+void InGameManager::ReturnFromDungeon() {
+    Dungeon::isAfterDungeon = false;
+    HQManager::Instance().Open();
+    HQPopupManager::Instance().OpenMovieDungeonPopup();
+    if (Dungeon::gainCostume) TutorialManager::Instance().Trigger(MetaData::k_TutorialTriggerType_Costume, 0);
 }
 
 std::string InGameManager::SetCurrentCity() {

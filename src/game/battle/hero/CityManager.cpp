@@ -138,8 +138,7 @@ std::string CityManager::ApplyEffect(const HeroEffectData& effectData) const {
         return Format(" + {0}", count);
     }
     if (type == MetaData::k_HeroEffectType_ProductionFast) {
-        // TODO: hurry the dungeon's own buildings, once it has any.
-        if (!Dungeon::isDungeon) BuildingManager::Instance().DecreaseProductTime(value);
+        BuildingManager::Instance().DecreaseProductTime(value);
         CommonSoundManager::PlaySound(MetaData::k_ConfigSound_Hero_Effect);
         return FormatGameText("ShortSeconds", FormatNumber(value, 2));
     }

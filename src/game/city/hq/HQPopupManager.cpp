@@ -1,7 +1,14 @@
 #include "game/city/hq/HQPopupManager.h"
 
+#include <ranges>
+
 #include "game/city/hq/HQConfirmPopup.h"
 #include "game/city/moon/MoonstoneAdsPopup.h"
+#include "game/collections/dungeon/DungeonHeroSelectPopup.h"
+#include "game/collections/dungeon/DungeonKaijuCardSelectPopup.h"
+#include "game/collections/dungeon/MovieDungeonCostumeInfoPopup.h"
+#include "game/collections/dungeon/MovieDungeonPopup.h"
+#include "game/collections/dungeon/MovieDungeonReadyPopup.h"
 #include "game/collections/packs/GainCardPackPopup.h"
 #include "game/hq/artifacts/ArtifactDetailPopup.h"
 #include "game/hq/artifacts/ArtifactDetailPreviewPopup.h"
@@ -103,14 +110,58 @@ void HQPopupManager::OpenDisableMoonButtonPopup(std::string message, Callback ca
     disableMoonButtonPopup->Enqueue({std::move(message)}, callback, callback);
 }
 
+void HQPopupManager::OpenCashCostPopup(std::string title, std::string description, std::string price,
+                                       Callback callback) {
+    cashCostPopup->Enqueue({std::move(title), std::move(description), std::move(price), "True"}, std::move(callback));
+}
+
+void HQPopupManager::OpenMovieDungeonPopup() {
+    movieDungeonPopup->Enqueue();
+}
+
+void HQPopupManager::OpenMovieDungeonCostumeInfoPopup(std::string dungeonID) {
+    movieDungeonCostumeInfoPopup->Enqueue({std::move(dungeonID)});
+}
+
+void HQPopupManager::OpenMovieDungeonReadyPopup(std::string dungeonID, int level) {
+    movieDungeonReadyPopup->Enqueue({std::move(dungeonID), std::to_string(level)});
+}
+
+void HQPopupManager::OpenMovieDungeonCardSelectPopup(std::string dungeonID, Callback callback) {
+    movieDungeonCardSelectPopup->Enqueue({std::move(dungeonID)}, callback, callback);
+}
+
+void HQPopupManager::OpenMovieDungeonHeroSelectPopup(std::string dungeonID, Callback callback) {
+    movieDungeonHeroSelectPopup->Enqueue({std::move(dungeonID)}, callback, callback);
+}
+
 std::vector<BasePopup*> HQPopupManager::Popups() const {
-    return {confirmPopup.Get(),         languagePopup.Get(),          levelPopup.Get(),
-            achievementPopup.Get(),     gainCardPackPopup.Get(),      receiveRewardPopup.Get(),
-            gainMoonstonePopup.Get(),   moonstoneAdsPopup.Get(),      disableMoonButtonPopup.Get(),
-            timeTravelBoostConfirmPopup.Get(), artifactLotsPopup.Get(), artifactDetailPopup.Get(),
-            artifactDetailPreviewPopup.Get(), gainArtifactPopup.Get(), levelUpArtifactPopup.Get(),
-            destroyArtifactPopup.Get(), timeTravelPopup.Get(),        afterTimeTravelPopup.Get(),
-            destroyArtifactConfirmPopup.Get()};
+    // In the order of their layers, so that the latest layers close first.
+    return {confirmPopup.Get(),
+            artifactDetailPopup.Get(),
+            artifactDetailPreviewPopup.Get(),
+            artifactLotsPopup.Get(),
+            destroyArtifactConfirmPopup.Get(),
+            gainArtifactPopup.Get(),
+            levelUpArtifactPopup.Get(),
+            destroyArtifactPopup.Get(),
+            timeTravelPopup.Get(),
+            afterTimeTravelPopup.Get(),
+            moonstoneAdsPopup.Get(),
+            disableMoonButtonPopup.Get(),
+            languagePopup.Get(),
+            levelPopup.Get(),
+            achievementPopup.Get(),
+            receiveRewardPopup.Get(),
+            timeTravelBoostConfirmPopup.Get(),
+            gainMoonstonePopup.Get(),
+            gainCardPackPopup.Get(),
+            movieDungeonPopup.Get(),
+            movieDungeonCostumeInfoPopup.Get(),
+            movieDungeonReadyPopup.Get(),
+            movieDungeonCardSelectPopup.Get(),
+            movieDungeonHeroSelectPopup.Get(),
+            cashCostPopup.Get()};
 }
 
 bool HQPopupManager::IsAnyShown() const {
@@ -118,10 +169,11 @@ bool HQPopupManager::IsAnyShown() const {
 }
 
 void HQPopupManager::CloseAll() {
-    // The language popup and those that show a trip's or an artifact's result close by themselves.
+    // The language popup and those that show a trip's or an artifact's result close by themselves. The latest layer
+    // closes first, so that none opens again under the ones still to close.
     const BasePopup* kept[] = {languagePopup.Get(),   gainArtifactPopup.Get(), levelUpArtifactPopup.Get(),
                                destroyArtifactPopup.Get(), timeTravelPopup.Get(), afterTimeTravelPopup.Get()};
-    for (BasePopup* popup : Popups()) {
+    for (BasePopup* popup : Popups() | std::views::reverse) {
         if (popup->IsActive() && std::ranges::find(kept, popup) == std::end(kept)) popup->CancelEvent();
     }
 }

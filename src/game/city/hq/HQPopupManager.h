@@ -11,6 +11,8 @@ class AfterTimeTravelPopup;
 class ArtifactDetailPopup;
 class ArtifactDetailPreviewPopup;
 class ArtifactLotsPopup;
+class DungeonHeroSelectPopup;
+class DungeonKaijuCardSelectPopup;
 class GainArtifactPopup;
 class GainCardPackPopup;
 class GainMoonstonePopup;
@@ -18,6 +20,9 @@ class HQConfirmPopup;
 class LanguagePopup;
 class LevelPopup;
 class MoonstoneAdsPopup;
+class MovieDungeonCostumeInfoPopup;
+class MovieDungeonPopup;
+class MovieDungeonReadyPopup;
 class ReceiveRewardPopup;
 class SimpleMessagePopup;
 class TimeShardRewardPopup;
@@ -47,7 +52,14 @@ public:
     Ref<GainMoonstonePopup> gainMoonstonePopup;
     Ref<MoonstoneAdsPopup> moonstoneAdsPopup;
     Ref<SimpleMessagePopup> disableMoonButtonPopup;
-    // TODO: hold and open the hero, dungeon, operator room and premium cost popups as their screens come.
+    /// The price in premium currency, on a green button.
+    Ref<HQConfirmPopup> cashCostPopup;
+    Ref<MovieDungeonPopup> movieDungeonPopup;
+    Ref<MovieDungeonCostumeInfoPopup> movieDungeonCostumeInfoPopup;
+    Ref<MovieDungeonReadyPopup> movieDungeonReadyPopup;
+    Ref<DungeonKaijuCardSelectPopup> movieDungeonCardSelectPopup;
+    Ref<DungeonHeroSelectPopup> movieDungeonHeroSelectPopup;
+    // TODO: hold and open the hero and operator room popups as their screens come.
 
     void Init();
 
@@ -74,6 +86,12 @@ public:
     void OpenDisableMoonButtonPopup(std::string message, Callback callback = {});
     /// Only their ok runs the callback.
     void OpenTimeTravelBoostConfirmPopup(std::string reward, std::string cost, Callback callback);
+    void OpenCashCostPopup(std::string title, std::string description, std::string price, Callback callback);
+    void OpenMovieDungeonPopup();
+    void OpenMovieDungeonCostumeInfoPopup(std::string dungeonID);
+    void OpenMovieDungeonReadyPopup(std::string dungeonID, int level);
+    void OpenMovieDungeonCardSelectPopup(std::string dungeonID, Callback callback);
+    void OpenMovieDungeonHeroSelectPopup(std::string dungeonID, Callback callback);
     /// Whether a popup of the hub is on screen.
     bool IsAnyShown() const;
     /// Cancels what is on screen.
@@ -84,8 +102,11 @@ public:
                      gainArtifactPopup, levelUpArtifactPopup, destroyArtifactPopup, timeTravelPopup,
                      afterTimeTravelPopup, destroyArtifactConfirmPopup, languagePopup, levelPopup, achievementPopup,
                      gainCardPackPopup, receiveRewardPopup, timeTravelBoostConfirmPopup, gainMoonstonePopup,
-                     moonstoneAdsPopup, disableMoonButtonPopup),
-              ACTIONS(OpenLanguagePopup, OpenTimeTravelPopup, OpenLevelPopup, OpenAchievementPopup, CloseAll))
+                     moonstoneAdsPopup, disableMoonButtonPopup, cashCostPopup, movieDungeonPopup,
+                     movieDungeonCostumeInfoPopup, movieDungeonReadyPopup, movieDungeonCardSelectPopup,
+                     movieDungeonHeroSelectPopup),
+              ACTIONS(OpenLanguagePopup, OpenTimeTravelPopup, OpenLevelPopup, OpenAchievementPopup,
+                      OpenMovieDungeonPopup, CloseAll))
 
 protected:
     void OnEnabled() override { Init(); }

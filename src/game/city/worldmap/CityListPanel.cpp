@@ -35,6 +35,7 @@ void SetShown(Group& group, bool value) {
 
 void CityListPanel::OnCreated() {
     moonButton->onClick.Add(this, &CityListPanel::ShowMoon);
+    movieDungeonButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenMovieDungeonPopup(); });
 }
 
 void CityListPanel::OnEnabled() {

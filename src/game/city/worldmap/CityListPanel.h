@@ -53,7 +53,9 @@ public:
     /// Open once the lesson on achievements has begun.
     Ref<Button> achievementButton;
     Ref<SceneObject> achievementNewMark;
-    // TODO: the movie dungeon, operator and offerwall side buttons and the cloud hint, with their screens.
+    /// Bound here rather than in markup, as a guide lifts the button out of this panel while it points at it.
+    Ref<Button> movieDungeonButton;
+    // TODO: the operator and offerwall side buttons and the cloud hint, with their screens.
 
     static constexpr double k_UpdateUI_Interval = 1.0;
 
@@ -100,7 +102,7 @@ public:
                      panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup, moonButton, moonButtonDisableObject,
                      moonRewardMarkObject, enterMoonStageButton, areaSelectPanel, moonSideButtonsCanvasGroup,
                      moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
-                     moonstoneText, areaButtonPanel, increaseSettlerPeriod),
+                     moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieDungeonButton),
               OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewMark),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
                       ShowEarth, ShowMoon, UpdateUI, OpenAreaSelectPanel, CloseAreaPanels, OnClickAchievementButton,

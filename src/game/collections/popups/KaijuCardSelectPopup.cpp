@@ -9,6 +9,7 @@
 #include "game/ads/OfferwallManager.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/bundles/AssetBundleLoader.h"
+#include "game/collections/CardSortOrders.h"
 #include "game/collections/CardUI.h"
 #include "game/collections/codex/HQCollectionDetailPanel.h"
 #include "game/collections/popups/AssignedKaijuCardToggle.h"
@@ -25,23 +26,6 @@ DEFINE_COMPONENT(KaijuCardSelectPopup)
 
 namespace {
 using CardPtr = std::shared_ptr<KaijuCardSave>;
-using Comparer = std::function<bool(const CardPtr&, const CardPtr&)>;
-
-struct SortOrder {
-    Comparer comparer;
-    const char* nameTextID;
-};
-
-const std::array<SortOrder, 5>& SortOrders() {
-    static const std::array<SortOrder, 5> orders{{
-        {KaijuCardSave::GradeComparer{}, "CardAlign_Grade"},
-        {KaijuCardSave::LevelComparer{}, "CardAlign_Level"},
-        {KaijuCardSave::CostComparer{}, "CardAlign_Cost"},
-        {KaijuCardSave::TargetComparer{}, "CardAlign_BranchofArmy"},
-        {KaijuCardSave::EnchantComparer{}, "CardAlign_Upgradeable"},
-    }};
-    return orders;
-}
 
 void SetTaps(const Ref<Group>& group, bool takesTaps) {
     group->SetOpacity(takesTaps ? 1.0f : 0.0f);

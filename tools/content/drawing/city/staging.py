@@ -11,15 +11,15 @@ def _pair(x, y):
     return f"{x:.3f},{y:.3f}"
 
 
-def buildings(city):
-    lines = [f'<CityBuildings name="{city.name}Buildings">']
+def buildings(city, root="CityBuildings"):
+    lines = [f'<{root} name="{city.name}Buildings">']
     for building_id, plot in city.plots.items():
         order = int(plan.point(plot.cell)[1])
         lines.append(f'  <{building_id}Building id="{building_id}" position="{_pair(*plot.position)}" z="{order}">')
         lines += [f'    <pathInfoList position="{_pair(point.x, point.y)}" radius="{point.radius}" '
                   f'widening="{point.widening}"/>' for point in plot.route]
         lines.append(f"  </{building_id}Building>")
-    return "\n".join([*lines, "</CityBuildings>\n"])
+    return "\n".join([*lines, f"</{root}>\n"])
 
 
 def _roamers(roamer, head_start):
