@@ -11,10 +11,11 @@ namespace {
 
 /// Each city is entered twice, the second time with its bundles cached, as a player who comes back would.
 constexpr const char* k_Visits[][2] = {
-    {"London_New", "LondonScenery"}, {"Sydney", "SydneyScenery"},   {"Arizona", "ArizonaScenery"},
-    {"Paris", "ParisScenery"},       {"Newyork", "NewyorkScenery"}, {"Tokyo_New", "TokyoScenery"},
-    {"London_New", "LondonScenery"}, {"Sydney", "SydneyScenery"},   {"Arizona", "ArizonaScenery"},
-    {"Paris", "ParisScenery"},       {"Newyork", "NewyorkScenery"}, {"Tokyo_New", "TokyoScenery"},
+    {"London_New", "LondonScenery"}, {"Sydney", "SydneyScenery"},     {"Arizona", "ArizonaScenery"},
+    {"Paris", "ParisScenery"},       {"Newyork", "NewyorkScenery"},   {"Moon", "MoonScenery"},
+    {"Tokyo_New", "TokyoScenery"},   {"London_New", "LondonScenery"}, {"Sydney", "SydneyScenery"},
+    {"Arizona", "ArizonaScenery"},   {"Paris", "ParisScenery"},       {"Newyork", "NewyorkScenery"},
+    {"Moon", "MoonScenery"},         {"Tokyo_New", "TokyoScenery"},
 };
 
 /// From the order to go to another city to the first picture of the battle there, once its start has run, on the fake
