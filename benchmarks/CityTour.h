@@ -12,7 +12,8 @@ struct CityOnTour {
 
 constexpr CityOnTour k_CityTour[] = {
     {"London_New", "LondonScenery"}, {"Sydney", "SydneyScenery"},   {"Arizona", "ArizonaScenery"},
-    {"Paris", "ParisScenery"},       {"Newyork", "NewyorkScenery"}, {"Tokyo_New", "TokyoScenery"},
+    {"Paris", "ParisScenery"},       {"Newyork", "NewyorkScenery"}, {"Moon", "MoonScenery"},
+    {"Tokyo_New", "TokyoScenery"},
 };
 
 /// Goes to the city as entering it on the world map does, and returns once its battle has started.
