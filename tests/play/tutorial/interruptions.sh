@@ -22,6 +22,14 @@ stage_chain() {
         Tutorial_EnterCity_London)
             start="start save tests/saves/cities_open.json; $enter; forget $1"
             cause='city London_New; until count LondonScenery == 1 within 20' after='wait 0' ;;
+        Tutorial_Hero_*)
+            start="start save tests/saves/heroes_london.json; $enter"
+            cause='city London_New; until count LondonScenery == 1 within 20
+                repeat follow until tutorial.finished contains Tutorial_EnterCity_London within 30' after='wait 0' ;;
+        Tutorial_SelectHero_* | Tutorial_FinishHero_*)
+            start="start save tests/saves/heroes_london.json; $enter"
+            cause='city London_New; until count LondonScenery == 1 within 20
+                repeat follow until tutorial.finished contains Tutorial_Hero_01 within 60' after='wait 0' ;;
         Tutorial_TorvanaxReady_*)
             start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1"
             cause='repeat follow until enemy.hittable within 20; enemy hit 1' after='wait 0' ;;
@@ -48,11 +56,16 @@ check() {
     fi
 }
 
+# The sheets of chains to try; another script may name others, to spread the time.
+read -ra names <<<"${TUTORIAL_SHEETS:-opening lessons meetings london sydney arizona paris newyork}"
+sheets=("${names[@]/#/content/tables/Tutorial/}")
+sheets=("${sheets[@]/%/.tsv}")
+
 while IFS='|' read -r step trigger; do
     [[ -n $trigger ]] && chain=$step
     [[ $step == ${2:-*} ]] || continue
     check "$chain" "$step" "restart; $enter"
     check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
-                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork}.tsv)
+                      { print $1 "|" $key }' "${sheets[@]}")
 exit $faults

@@ -1,17 +1,22 @@
 #include "game/city/worldmap/CityListPanel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "game/app/ApplicationManager.h"
 #include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
 #include "game/city/worldmap/CityButtonPanel.h"
 #include "game/city/worldmap/CityDecoInfoPanel.h"
 #include "game/city/worldmap/DispatchCityPanel.h"
 #include "game/city/worldmap/PlanetMovement.h"
 #include "game/city/worldmap/SelectCityPanel.h"
 #include "game/core/MetaData.h"
+#include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GlobalUI.h"
 
 DEFINE_COMPONENT(CityListPanel)
 
@@ -21,6 +26,14 @@ void SetShown(Group& group, bool value) {
     group.interactable = value;
 }
 }  // namespace
+
+void CityListPanel::OnCreated() {
+    operatorButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenOperatorRoomPopup(); });
+}
+
+void CityListPanel::UpdateOperatorImage() {
+    operatorImage->SetSprite(GlobalUI::Instance().GetSprite(Save().currentCostumeID()));
+}
 
 void CityListPanel::OnDisabled() {
     SetBackKey(false);

@@ -5,10 +5,12 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class Button;
 class CityButtonPanel;
 class CityDecoInfoPanel;
 class DispatchCityPanel;
 class Group;
+class Image;
 class PlanetMovement;
 class SelectCityPanel;
 
@@ -26,7 +28,10 @@ public:
     Ref<CityButtonPanel> cityButtonPanel;
     Ref<Group> decoCanvasGroup;
     // TODO: the Moon view, its button, counters and areas, once the Moon colony exists.
-    // TODO: the achievement, movie dungeon, operator and offerwall side buttons and the cloud hint, with their screens.
+    /// Opens the operator room; it shows her in the costume she wears.
+    Ref<Button> operatorButton;
+    Ref<Image> operatorImage;
+    // TODO: the achievement, movie dungeon and offerwall side buttons and the cloud hint, with their screens.
 
     bool isCityPanelShown() const;
 
@@ -39,15 +44,18 @@ public:
     void SetClosedCityListUI();
     void SetOpenCityListUI();
     void ShowEarth();
+    void UpdateOperatorImage();
 
     COMPONENT(CityListPanel, Component,
               FIELDS(cityDecoInfoPanel, selectCityPanel, dispatchCityPanel, cityListUpperScreenSideButtonsAnimator,
-                     panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup),
+                     panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup, operatorButton, operatorImage),
               OPTIONAL(earthObject, earthMovement),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
                       ShowEarth))
 
 protected:
+    void OnCreated() override;
+    void OnEnabled() override { UpdateOperatorImage(); }
     void OnDisabled() override;
 
 private:
