@@ -15,9 +15,9 @@ MOODS = {
 }
 
 
-def portrait(hidden, shown, turns):
+def portrait(hidden, shown, turns, figure=None):
     ElementTree.register_namespace("", "http://www.w3.org/2000/svg")
-    figure = ElementTree.fromstring(FIGURE.read_text())
+    figure = ElementTree.fromstring(figure or FIGURE.read_text())
     for part in figure.iterfind(".//*[@data-joint]"):
         name = part.get("id")
         if name in hidden or (part.get("data-hidden") and name not in shown):

@@ -12,6 +12,7 @@
 #include "game/battle/flow/BossTimer.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/CanvasUtils.h"
 #include "game/core/EventManager.h"
@@ -156,6 +157,14 @@ void InGameManager::ExitDungeon() {
     SceneLoader::Instance().GotoInGame();
     Dungeon::isDungeon = false;
     Dungeon::isAfterDungeon = true;
+}
+
+void InGameManager::OpenGainHeroPopup(std::string heroID, Callback callback) {
+    if (HQManager::hasInstance() && HQManager::Instance().isShown()) {
+        HQPopupManager::Instance().OpenGainHeroPopup(std::move(heroID), std::move(callback));
+    } else {
+        InGamePopupManager::Instance().OpenGainHeroPopup(std::move(heroID), std::move(callback));
+    }
 }
 
 void InGameManager::ShowOpeningAdsLoadingUI() {

@@ -61,7 +61,9 @@ public:
     static void ChangeCity(std::string cityID);
     static void ExitDungeon();
     void ShowOpeningAdsLoadingUI();
-    // TODO: open card packs and new heroes from here, over the battle or the headquarters, once their popups exist.
+    /// Over the headquarters while they are shown, else over the battle; `callback` runs however it closes.
+    static void OpenGainHeroPopup(std::string heroID, Callback callback = {});
+    // TODO: open card packs from here, over the battle or the headquarters, once the headquarters have their popup.
 
     // The start sequence (flow/InGameStart.cpp)
 

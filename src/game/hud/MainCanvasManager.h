@@ -174,6 +174,9 @@ public:
     SpritePtr heroEffectSprite_Time;
     SpritePtr heroEffectSprite_Moonstone;
     SpritePtr heroEffectSprite_Coin;
+    SpritePtr heroEffectSprite_Mana;
+    /// Stands in the hero button while the city has no hero.
+    Ref<SceneObject> heroEmptyIcon;
     Ref<Button> autoClickButton;
     Ref<Image> autoClickImage;
     Color autoClickImageColorOn;
@@ -285,7 +288,8 @@ public:
                cardNewImage, cardSelectButtonNewImage, kaijuCardUI, cardUseCutSceneObject, cardUseCutSceneImage),
         FIELDS(herosButton, heroImage, heroIconBackImage, heroEffectSliderGroup, heroEffectSlider, heroEffectUp,
                heroEffectPlusOne, heroEffectIcon, heroEffectSprite_Attack, heroEffectSprite_Time,
-               heroEffectSprite_Moonstone, heroEffectSprite_Coin, autoClickButton, autoClickImage,
+               heroEffectSprite_Moonstone, heroEffectSprite_Coin, heroEffectSprite_Mana, heroEmptyIcon,
+               autoClickButton, autoClickImage,
                autoClickImageColorOn, autoClickImageColorOff, autoClickEffect, autoClickText, autoClickFocus,
                boostIconObject, boostIconLevelImages, boostIconLevelSprites),
         FIELDS(defeatUI, defeatUiCanvasGroup, supportingMoneyUI, defeatTitleImage, defeatTitleSpriteDefault,

@@ -28,6 +28,14 @@ stage_chain() {
         Tutorial_EnterCity_London)
             start="start save tests/saves/cities_open.json; $enter; forget $1"
             cause='city London_New; until count LondonScenery == 1 within 20' after='wait 0' ;;
+        Tutorial_Hero_*)
+            start="start save tests/saves/heroes_london.json; $enter"
+            cause='city London_New; until count LondonScenery == 1 within 20
+                repeat follow until tutorial.finished contains Tutorial_EnterCity_London within 30' after='wait 0' ;;
+        Tutorial_SelectHero_* | Tutorial_FinishHero_*)
+            start="start save tests/saves/heroes_london.json; $enter"
+            cause='city London_New; until count LondonScenery == 1 within 20
+                repeat follow until tutorial.finished contains Tutorial_Hero_01 within 60' after='wait 0' ;;
         Tutorial_TorvanaxReady_*)
             start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1"
             cause='repeat follow until enemy.hittable within 20; enemy hit 1' after='wait 0' ;;

@@ -1,6 +1,12 @@
+#include "engine/ui/Image.h"
 #include "game/battle/buffs/Mana.h"
 #include "game/battle/hero/CityManager.h"
+#include "game/city/hq/HQManager.h"
+#include "game/city/worldmap/CityListPanel.h"
 #include "game/core/Stats.h"
+#include "game/tutorial/Dialogue.h"
+#include "game/tutorial/DialogueManager.h"
+#include "game/tutorial/OperatorFigure.h"
 #include "tools/playtest/values/LoadedSave.h"
 
 namespace {
@@ -27,10 +33,15 @@ const Value k_MaxMana("battle.maxMana", [] { return InBattle<Mana>().maxMana(); 
 const Value k_ManaRegen("battle.manaRegen", [] { return InBattle<Stats>().Get(Stats::Key::ManaRegen); });
 const Value k_Costume("costume.current", [] { return LoadedSave().currentCostumeID(); });
 const Value k_Costumes("costumes.owned", [] { return static_cast<double>(LoadedSave().costumes().size()); });
-const Value k_CostumeLevel("costume.level.", [](const std::string& id) {
-    const auto costume = LoadedSave().costumes().GetOrDefault(id);
-    if (!costume) throw Value::Unavailable("the player has no costume " + id);
-    return costume->level;
+
+/// The sprite of the operator's portrait on the world map.
+const Value k_MapOperator("worldmap.operator", [] {
+    const auto& image = InBattle<HQManager>().cityListPanel->operatorImage;
+    return image->sprite ? image->sprite->name : std::string();
+});
+/// The costume in which she stands in the big dialogue box on the left, once her figure has arrived.
+const Value k_DialogueCostume("dialogue.costume", [] {
+    return InBattle<DialogueManager>().bigLeft->faceSkeletonGraphic->shownCostumeID();
 });
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include "game/city/hq/HQConfirmPopup.h"
 #include "game/city/moon/MoonstoneAdsPopup.h"
+#include "game/collections/costumes/OperatorRoomPopup.h"
 #include "game/collections/dungeon/DungeonHeroSelectPopup.h"
 #include "game/collections/dungeon/DungeonKaijuCardSelectPopup.h"
 #include "game/collections/dungeon/MovieDungeonCostumeInfoPopup.h"
 #include "game/collections/dungeon/MovieDungeonPopup.h"
 #include "game/collections/dungeon/MovieDungeonReadyPopup.h"
+#include "game/collections/heroes/GainHeroPopup.h"
 #include "game/collections/packs/GainCardPackPopup.h"
 #include "game/hq/artifacts/ArtifactDetailPopup.h"
 #include "game/hq/artifacts/ArtifactDetailPreviewPopup.h"
@@ -135,6 +137,14 @@ void HQPopupManager::OpenMovieDungeonHeroSelectPopup(std::string dungeonID, Call
     movieDungeonHeroSelectPopup->Enqueue({std::move(dungeonID)}, callback, callback);
 }
 
+void HQPopupManager::OpenOperatorRoomPopup() {
+    operatorRoomPopup->Enqueue();
+}
+
+void HQPopupManager::OpenGainHeroPopup(std::string heroID, Callback callback) {
+    gainHeroPopup->Enqueue({std::move(heroID)}, callback, callback);
+}
+
 std::vector<BasePopup*> HQPopupManager::Popups() const {
     // In the order of their layers, so that the latest layers close first.
     return {confirmPopup.Get(),
@@ -161,7 +171,9 @@ std::vector<BasePopup*> HQPopupManager::Popups() const {
             movieDungeonReadyPopup.Get(),
             movieDungeonCardSelectPopup.Get(),
             movieDungeonHeroSelectPopup.Get(),
-            cashCostPopup.Get()};
+            cashCostPopup.Get(),
+            operatorRoomPopup.Get(),
+            gainHeroPopup.Get()};
 }
 
 bool HQPopupManager::IsAnyShown() const {
@@ -172,7 +184,8 @@ void HQPopupManager::CloseAll() {
     // The language popup and those that show a trip's or an artifact's result close by themselves. The latest layer
     // closes first, so that none opens again under the ones still to close.
     const BasePopup* kept[] = {languagePopup.Get(),   gainArtifactPopup.Get(), levelUpArtifactPopup.Get(),
-                               destroyArtifactPopup.Get(), timeTravelPopup.Get(), afterTimeTravelPopup.Get()};
+                               destroyArtifactPopup.Get(), timeTravelPopup.Get(), afterTimeTravelPopup.Get(),
+                               gainHeroPopup.Get()};
     for (BasePopup* popup : Popups() | std::views::reverse) {
         if (popup->IsActive() && std::ranges::find(kept, popup) == std::end(kept)) popup->CancelEvent();
     }

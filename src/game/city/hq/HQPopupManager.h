@@ -15,6 +15,7 @@ class DungeonHeroSelectPopup;
 class DungeonKaijuCardSelectPopup;
 class GainArtifactPopup;
 class GainCardPackPopup;
+class GainHeroPopup;
 class GainMoonstonePopup;
 class HQConfirmPopup;
 class LanguagePopup;
@@ -23,6 +24,7 @@ class MoonstoneAdsPopup;
 class MovieDungeonCostumeInfoPopup;
 class MovieDungeonPopup;
 class MovieDungeonReadyPopup;
+class OperatorRoomPopup;
 class ReceiveRewardPopup;
 class SimpleMessagePopup;
 class TimeShardRewardPopup;
@@ -59,7 +61,8 @@ public:
     Ref<MovieDungeonReadyPopup> movieDungeonReadyPopup;
     Ref<DungeonKaijuCardSelectPopup> movieDungeonCardSelectPopup;
     Ref<DungeonHeroSelectPopup> movieDungeonHeroSelectPopup;
-    // TODO: hold and open the hero and operator room popups as their screens come.
+    Ref<OperatorRoomPopup> operatorRoomPopup;
+    Ref<GainHeroPopup> gainHeroPopup;
 
     void Init();
 
@@ -92,6 +95,9 @@ public:
     void OpenMovieDungeonReadyPopup(std::string dungeonID, int level);
     void OpenMovieDungeonCardSelectPopup(std::string dungeonID, Callback callback);
     void OpenMovieDungeonHeroSelectPopup(std::string dungeonID, Callback callback);
+    void OpenOperatorRoomPopup();
+    /// `callback` runs however it closes.
+    void OpenGainHeroPopup(std::string heroID, Callback callback = {});
     /// Whether a popup of the hub is on screen.
     bool IsAnyShown() const;
     /// Cancels what is on screen.
@@ -104,9 +110,9 @@ public:
                      gainCardPackPopup, receiveRewardPopup, timeTravelBoostConfirmPopup, gainMoonstonePopup,
                      moonstoneAdsPopup, disableMoonButtonPopup, cashCostPopup, movieDungeonPopup,
                      movieDungeonCostumeInfoPopup, movieDungeonReadyPopup, movieDungeonCardSelectPopup,
-                     movieDungeonHeroSelectPopup),
+                     movieDungeonHeroSelectPopup, operatorRoomPopup, gainHeroPopup),
               ACTIONS(OpenLanguagePopup, OpenTimeTravelPopup, OpenLevelPopup, OpenAchievementPopup,
-                      OpenMovieDungeonPopup, CloseAll))
+                      OpenMovieDungeonPopup, OpenOperatorRoomPopup, CloseAll))
 
 protected:
     void OnEnabled() override { Init(); }

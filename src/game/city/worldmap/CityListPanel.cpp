@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/OfferwallManager.h"
 #include "game/app/ApplicationManager.h"
@@ -23,6 +24,7 @@
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GlobalUI.h"
 
 DEFINE_COMPONENT(CityListPanel)
 
@@ -36,6 +38,7 @@ void SetShown(Group& group, bool value) {
 void CityListPanel::OnCreated() {
     moonButton->onClick.Add(this, &CityListPanel::ShowMoon);
     movieDungeonButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenMovieDungeonPopup(); });
+    operatorButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenOperatorRoomPopup(); });
 }
 
 void CityListPanel::OnEnabled() {
@@ -44,7 +47,12 @@ void CityListPanel::OnEnabled() {
     Events().onChangeMoonstone.Add(this, &CityListPanel::OnChangeMoonstone);
     UpdateUI();
     UpdateAchievementNewMark();
+    UpdateOperatorImage();
     CallRepeating(k_UpdateUI_Interval, k_UpdateUI_Interval, {this, &CityListPanel::UpdateUI}, "UpdateUI");
+}
+
+void CityListPanel::UpdateOperatorImage() {
+    operatorImage->SetSprite(GlobalUI::Instance().GetSprite(Save().currentCostumeID()));
 }
 
 void CityListPanel::OnDisabled() {

@@ -16,6 +16,7 @@ class CityDecoInfoPanel;
 class DispatchCityPanel;
 class EnterMoonStageButton;
 class Group;
+class Image;
 class PlanetMovement;
 class SelectCityPanel;
 class Text;
@@ -55,7 +56,10 @@ public:
     Ref<SceneObject> achievementNewMark;
     /// Bound here rather than in markup, as a guide lifts the button out of this panel while it points at it.
     Ref<Button> movieDungeonButton;
-    // TODO: the operator and offerwall side buttons and the cloud hint, with their screens.
+    /// Opens the operator room; it shows her in the costume she wears.
+    Ref<Button> operatorButton;
+    Ref<Image> operatorImage;
+    // TODO: the offerwall side button and the cloud hint, with their screens.
 
     static constexpr double k_UpdateUI_Interval = 1.0;
 
@@ -82,6 +86,7 @@ public:
     void CloseAreaPanels();
     void OnClickAchievementButton();
     void UpdateAchievementNewMark();
+    void UpdateOperatorImage();
 
     // The mining colony.
     void StartArea(std::string areaID, DateTime utcNow);
@@ -102,7 +107,8 @@ public:
                      panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup, moonButton, moonButtonDisableObject,
                      moonRewardMarkObject, enterMoonStageButton, areaSelectPanel, moonSideButtonsCanvasGroup,
                      moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
-                     moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieDungeonButton),
+                     moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieDungeonButton, operatorButton,
+                     operatorImage),
               OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewMark),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
                       ShowEarth, ShowMoon, UpdateUI, OpenAreaSelectPanel, CloseAreaPanels, OnClickAchievementButton,

@@ -74,6 +74,7 @@ void HeroDetailPopup::ShowNextLevel() {
     if (nextLevelGroupObject) nextLevelGroupObject->SetActive(!isMax);
     if (arrowObject) arrowObject->SetActive(!isMax);
     if (maxLevelDescriptionText) maxLevelDescriptionText->SetActive(isMax);
+    if (levelUpButton) levelUpButton->SetActive(!isMax);
     if (isMax) return;
 
     const int next = m_Save->level + 1;

@@ -6,7 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/collections/heroes/GainHeroPopup.h"
+#include "game/collections/heroes/HeroDetailPopup.h"
 #include "game/collections/heroes/HeroItem.h"
+#include "game/collections/heroes/SelectHeroCityPopup.h"
 #include "game/core/EventManager.h"
 #include "game/core/ListUtils.h"
 #include "game/core/MetaData.h"
@@ -82,9 +85,17 @@ void HerosPopup::SetTutorialLock(bool locked) {
 }
 
 void HerosPopup::OnLateFrame() {
-    // The list may still be laying itself out; and a popup over it has the player's attention.
-    tutorialObject->SetActive(m_IsLocked && !IsAnyShown(this));
+    // The list may still be laying itself out; and a popup opened over it has the player's attention.
+    tutorialObject->SetActive(m_IsLocked && !IsCovered());
     if (tutorialObject->IsActive()) PointAtFirstHero();
+}
+
+bool HerosPopup::IsCovered() const {
+    const auto& popups = InGamePopupManager::Instance();
+    const BasePopup* above[] = {popups.heroDetailPopup.Get(), popups.heroDetailPreviewPopup.Get(),
+                                popups.selectHeroCityPopup.Get(), popups.levelUpHeroPopup.Get(),
+                                popups.gainHeroPopup.Get()};
+    return std::ranges::any_of(above, [](const BasePopup* popup) { return popup->IsActive(); });
 }
 
 void HerosPopup::PointAtFirstHero() const {

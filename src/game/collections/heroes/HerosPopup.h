@@ -56,6 +56,8 @@ private:
     static std::string DrawHeroID();
     void SetTutorialLock(bool locked);
     void PointAtFirstHero() const;
+    /// By another hero popup, which the player is looking at instead.
+    bool IsCovered() const;
 
     std::vector<Ref<HeroItem>> m_HeroItemList;
     bool m_IsLocked = false;

@@ -49,6 +49,7 @@ void MainCanvasManager::UpdateHeroIcon(std::string_view heroID) {
     };
 
     heroImage->SetEnabled(!heroID.empty());
+    heroEmptyIcon->SetActive(heroID.empty());
     if (heroID.empty()) {
         showIcon(false);
         showMarkers(false, false, false);
@@ -63,8 +64,11 @@ void MainCanvasManager::UpdateHeroIcon(std::string_view heroID) {
         heroEffectIcon->SetSprite(std::move(icon));
         showMarkers(true, false, false);
     } else if (effectType == MetaData::k_HeroEffectType_ManaSpeed) {
+        // Its own icon, not the one the last hero left behind.
+        heroEffectIcon->SetSprite(heroEffectSprite_Mana);
         showMarkers(false, true, false);
     } else if (effectType == MetaData::k_HeroEffectType_ManaMax) {
+        heroEffectIcon->SetSprite(heroEffectSprite_Mana);
         showMarkers(false, false, true);
     }
     showIcon(true);

@@ -8,6 +8,7 @@
 #include "game/battle/InGameManager.h"
 #include "game/battle/monster/Monster.h"
 #include "game/collections/KaijuCardRewardUI.h"
+#include "game/collections/costumes/CostumeRewardUI.h"
 #include "game/core/EventManager.h"
 #include "game/core/StringUtils.h"
 #include "game/core/TimeManager.h"
@@ -161,8 +162,8 @@ void FeverBonus::ShowKaijuCardReward(Callback callback) {
 
 void FeverBonus::ShowCostumeReward() {
     TimeManager::Instance().PauseBuildingUnit();
-    // TODO: present a costume that was just granted, once costumes have their panel.
-    FinishFeverBonus_Dungeon();
+    if (!m_ShowCostumeReward) return FinishFeverBonus_Dungeon();
+    costumeReward->Init(m_DungeonLevel, {this, &FeverBonus::FinishFeverBonus_Dungeon});
 }
 
 void FeverBonus::ShowRewards() {

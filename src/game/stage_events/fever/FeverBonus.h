@@ -9,6 +9,7 @@
 
 class AnimationEventCallback;
 class Animator;
+class CostumeRewardUI;
 class FeverBackground;
 class FeverCoinReward;
 class FeverRankReward;
@@ -61,6 +62,7 @@ public:
     Ref<AnimationEventCallback> levelUpObject;
     Ref<KaijuCardRewardUI> kaijuCardReward;
     Ref<PowderRewardUI> powderReward, moonstoneReward, rodadReward;
+    Ref<CostumeRewardUI> costumeReward;
     /// The dungeon's last screen; it stays until the player leaves.
     Ref<SceneObject> dungeonFinishObject;
     Ref<AnimationEventCallback> torvanaxWarningCallback;
@@ -94,8 +96,9 @@ public:
                      bossCompleteSpritesKor, clearCountObj, clearCountText, moonStageRankObj, moonStageBeforeRankText,
                      moonStageAfterRankText, bossTitleJapanese, bossTitleJapaneseShadow, feverRewards, feverCoinReward,
                      feverRodadReward, feverRodadCanvasGroup, feverRankReward, rankImage, rankSpriteArray, levelUI,
-                     levelUpObject, kaijuCardReward, powderReward, moonstoneReward, rodadReward, dungeonFinishObject,
-                     torvanaxWarningCallback, levelPopupItem, movieLevelClear, movieLevelClearText))
+                     levelUpObject, kaijuCardReward, powderReward, moonstoneReward, rodadReward, costumeReward,
+                     dungeonFinishObject, torvanaxWarningCallback, levelPopupItem, movieLevelClear,
+                     movieLevelClearText))
 
 protected:
     void OnCreated() override;
