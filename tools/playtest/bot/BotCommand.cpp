@@ -41,8 +41,7 @@ const Value k_MostDefeats("pace.mostDefeatsByAnEarlyBoss", [] { return std::rang
 const Value k_DefeatStreak("pace.longestDefeatStreak", [] { return LastPace().longestDefeatStreak; });
 const Value k_FirstCard("pace.firstCardMinute", [] { return MinutesTo(LastPace().firstCard); });
 const Value k_NothingToBuy("pace.nothingToBuySeconds", [] { return LastPace().nothingToBuy.longest; });
-const Value k_NothingToBuyInAll("pace.nothingToBuyInAllSeconds",
-                                [] { return LastPace().nothingToBuyInAll.longest; });
+const Value k_NothingToBuyInAll("pace.nothingToBuyInAllSeconds", [] { return LastPace().nothingToBuyInAll.longest; });
 const Value k_CitiesEntered("pace.citiesEntered", [] { return static_cast<int>(LastPace().arrivals.size()); });
 
 /// When the bot arrived in a city after the first: "pace.arrivalMinute.1" is the second city of the run.
