@@ -18,7 +18,8 @@ constexpr CityOnTour k_CityTour[] = {
 
 /// Goes to the city as entering it on the world map does, and returns once its battle has started.
 inline void TravelTo(Playthrough& play, const CityOnTour& stop) {
-    play.Do(fmt::format("city {0}; until save.city == {0} within 20; until count {1} == 1 within 20; "
-                        "until battle.started within 30",
-                        stop.city, stop.scenery));
+    play.Do(
+        fmt::format("city {0}; until save.city == {0} within 20; until count {1} == 1 within 20; "
+                    "until battle.started within 30",
+                    stop.city, stop.scenery));
 }

@@ -47,8 +47,7 @@ const Value k_BestBefore("pace.bestBeforeTripMinutes", [] {
 });
 const Value k_BestAfter("pace.bestAfterTripMinutes", [] { return MinutesTo(LastPace().rebound); });
 const Value k_NothingToBuy("pace.nothingToBuySeconds", [] { return LastPace().nothingToBuy.longest; });
-const Value k_NothingToBuyInAll("pace.nothingToBuyInAllSeconds",
-                                [] { return LastPace().nothingToBuyInAll.longest; });
+const Value k_NothingToBuyInAll("pace.nothingToBuyInAllSeconds", [] { return LastPace().nothingToBuyInAll.longest; });
 const Value k_CitiesEntered("pace.citiesEntered", [] { return static_cast<int>(LastPace().arrivals.size()); });
 
 /// When the bot arrived in a city after the first: "pace.arrivalMinute.1" is the second city of the run.

@@ -57,7 +57,7 @@ std::span<const glm::vec3> PageStore::Prepare(std::span<const Texture* const> pa
     bool hasRepacked = false;
     for (std::size_t left = PlaceAll(pages); left > 0; left = PlaceAll(pages)) {
         if (m_Layers.MakeRoom()) continue;
-        if (!hasRepacked && IsAnyNew(pages)) {
+        if (!hasRepacked && IsAnyNew(pages) && MightFitAfresh(pages)) {
             hasRepacked = true;
             m_Layers.StartOver(m_Layers.layerCount());
         } else {
@@ -148,6 +148,20 @@ Bitmap PageStore::PixelsOf(const Texture& page) {
 
 bool PageStore::IsAnyNew(std::span<const Texture* const> pages) const {
     return std::ranges::any_of(pages, [this](const Texture* page) { return !m_Seen.contains(page->id()); });
+}
+
+bool PageStore::MightFitAfresh(std::span<const Texture* const> pages) const {
+    std::unordered_set<std::uint64_t> counted;
+    std::int64_t area = 0;
+    for (const Texture* page : pages) {
+        if (!counted.insert(page->id()).second) continue;
+        glm::ivec2 size = m_Layers.SizeOf(page->id());
+        if (const auto found = m_ReadAhead.find(page->id()); found != m_ReadAhead.end()) {
+            size = {found->second.width, found->second.height};
+        }
+        area += std::int64_t{size.x} * size.y;
+    }
+    return area <= std::int64_t{m_Layers.layerCount()} * k_Size * k_Size;
 }
 
 void PageStore::StartOver(int layerCount) {

@@ -37,6 +37,9 @@ private:
     void StartOver(int layerCount);
     /// Whether any of the pages has never been drawn before.
     bool IsAnyNew(std::span<const Texture* const> pages) const;
+    /// Whether the pages whose sizes are known take no more room than all the layers, so that packing them afresh
+    /// may save the texture from growing.
+    bool MightFitAfresh(std::span<const Texture* const> pages) const;
 
     unsigned m_Texture = 0;
     PageLayers m_Layers;
