@@ -76,7 +76,7 @@ CRATES = (("#3d5486", "#ffc23d"), ("#5f2fb8", "#45e0a0"), ("#1a56b0", "#ff3d7f")
 def draw():
     yield "sprites.bundle/ShopGoods.svg", sheet(
         [pile(name, index) for index, name in enumerate(GIFTS)]
-        + [gauntlet("Shop_AutoClick_Ad", "#b18cff"), gauntlet("Shop_AutoClick_Rodad", "#45e0a0")])
+        + [gauntlet("Product_AutoClick_Daily", "#b18cff"), gauntlet("Product_AutoClick_Long", "#45e0a0")])
     yield "cards.bundle/ShopPackages.svg", sheet(
         [ribbon_box(f"CardPack_Package_{index + 1:02}_Rodad", body, band, index)
          for index, (body, band) in enumerate(CRATES)])

@@ -95,6 +95,8 @@ start_check() {
 
 while IFS='|' read -r step trigger; do
     [[ -n $trigger ]] && chain=$step
+    # The shop's lesson runs as a job of its own (shop_lesson.sh), so that each stays within the time a job is allowed.
+    [[ -z ${2:-} && $step == Tutorial_Shop_* ]] && continue
     [[ $step == ${2:-*} ]] || continue
     start_check "$chain" "$step" "restart; $enter"
     start_check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'

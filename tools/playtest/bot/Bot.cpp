@@ -22,6 +22,7 @@
 #include "game/core/MetaData.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/shop/missions/MissionManager.h"
+#include "game/shop/screen/InGameShopPanel.h"
 #include "game/stage_events/effects/GameCanvasManager.h"
 #include "game/stage_events/fever/FeverPoint.h"
 #include "game/stage_events/survivors/Survivor.h"
@@ -108,8 +109,8 @@ double Bot::Move() {
     // A guide that waits behind the city's list shows no pointer until the list is closed.
     if (IsGuided() && m_Shopper.CloseList()) return k_GlanceSeconds;
     if (!IsGuided() && (Dispatch() || m_Traveller.Move(Now()))) return k_GlanceSeconds;
-    // Otherwise the headquarters are for another day: the bot goes back to the fight.
-    if (!IsGuided() && HQManager::Instance().isShown()) {
+    // Otherwise the headquarters and the quick shop are for another day: the bot goes back to the fight.
+    if (!IsGuided() && (HQManager::Instance().isShown() || !World::FindAll<InGameShopPanel>().empty())) {
         Input::Back();
         return k_GlanceSeconds;
     }

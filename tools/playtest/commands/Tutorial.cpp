@@ -9,6 +9,7 @@
 #include "game/city/hq/HQManager.h"
 #include "game/collections/packs/GainCard.h"
 #include "game/collections/packs/GainCardPackPopup.h"
+#include "game/shop/screen/InGameShopPanel.h"
 #include "game/tutorial/Dialogue.h"
 #include "game/tutorial/DialogueManager.h"
 #include "game/tutorial/DialogueSoundManager.h"
@@ -84,9 +85,11 @@ Waiting s_Waiting;
 void Follow(Playthrough& play, Arguments& arguments) {
     s_Waiting.Look();
     if (!arguments.Accept("to")) {
-        // A newcomer who strayed into the headquarters between lessons leaves them as anyone would.
+        // A newcomer who strayed into the headquarters or the quick shop between lessons leaves them as anyone would.
         const bool inLesson = TutorialManager::hasInstance() && Tutorial().isRunning();
-        if (!inLesson && !Prompts::PointedSpot() && HQManager::hasInstance() && HQManager::Instance().isShown()) {
+        const bool isAway =
+            (HQManager::hasInstance() && HQManager::Instance().isShown()) || !World::FindAll<InGameShopPanel>().empty();
+        if (!inLesson && !Prompts::PointedSpot() && isAway) {
             Input::Back();
             play.RunFrames();
         } else {

@@ -8,6 +8,7 @@
 #include "game/battle/InGameManager.h"
 #include "game/city/hq/HQManager.h"
 #include "game/core/TimeManager.h"
+#include "game/shop/screen/InGameShopPanel.h"
 #include "game/stage_events/effects/GameCanvasManager.h"
 #include "game/stage_events/fever/FeverPoint.h"
 #include "game/state/SaveData.h"
@@ -58,6 +59,7 @@ bool Watchdog::IsQuiet() {
     if (DialogueManager::hasInstance() && DialogueManager::Instance().isOpened()) return false;
     if (!World::FindAll<BasePopup>().empty() || IsSpinning()) return false;
     if (HQManager::hasInstance() && HQManager::Instance().isShown()) return false;
+    if (!World::FindAll<InGameShopPanel>().empty()) return false;
     // An entrance or a death holds the battle too, but never for long, so it needs no test of its own.
     return !GameCanvasManager::Instance().feverPoint->crosshair->IsActive();
 }

@@ -49,7 +49,8 @@ void ShopAdsConfirmPanel::Open(const ShopData& product, Handler<const ShopData&>
     m_OnClickInfo = std::move(onClickInfo);
     packImage->SetSprite(GlobalUI::Instance().GetSprite_Card(product.cardPackID));
     m_AdsSubtractHour = GameData::ConstantInt(MetaData::k_ConstantID_FreeCardPackAdsSubtractHour);
-    packCostText->SetText("-" + std::to_string(m_AdsSubtractHour) + ToGameText("Hour"));
+    // How much sooner the ad brings the pack; the button's arrow says that it is taken off the wait.
+    packCostText->SetText(std::to_string(m_AdsSubtractHour) + ToGameText("Hour"));
     freeButton->SetActive(false);
     m_DoFree = false;
     adsDelay->SetActive(!Save().shop().free.canSubtrackTime(m_ServerTime));

@@ -47,6 +47,8 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
         if (freeButton) freeButton->SetActive(product.costType == MetaData::k_Time);
         if (infoButton) infoButton->SetActive(true);
     } else if (rewardType == MetaData::k_Shop_RewardType_AutoClick) {
+        // Goods are pictured by their product id, as the premium currency is.
+        if (const SpritePtr icon = GlobalUI::Instance().GetSprite(product.productID)) packImage->SetSprite(icon);
         packNameText->SetText(ToGameText(product.nameTextID));
         packDescText->SetText(ToGameText(product.descriptionTextID));
         packCostText->SetText(product.costType == MetaData::k_Ad ? ToGameText(MetaData::k_TextID_UfoPopup_Watch)
