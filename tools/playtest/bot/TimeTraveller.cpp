@@ -19,6 +19,8 @@ namespace {
 
 /// A run whose stages have not grown for this long has met its wall.
 constexpr double k_WallSeconds = 12 * 60;
+/// A short stint, such as a script's look at a city, leaves the run as it is.
+constexpr double k_StintSeconds = 20 * 60;
 
 bool TapButton(Finger& finger, const Ref<Button>& button) {
     return button && button->IsActiveInHierarchy() && finger.TryTap(&button->Object());
@@ -51,7 +53,7 @@ bool TimeTraveller::IsTripDue(double now) const {
     const bool isOpen = Save().level() >= GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelLevel) &&
                         Save().IsFinishedTutorial(MetaData::k_TutorialID_TimeTravel);
     const int64_t reward = Save().TimeShardRewardByTimeTravel();
-    if (!isOpen || reward < Save().GetArtifactLotsCost()) return false;
+    if (!isOpen || now < k_StintSeconds || reward < Save().GetArtifactLotsCost()) return false;
     return reward >= ShardsInvested() || now - m_BestSince >= k_WallSeconds;
 }
 
