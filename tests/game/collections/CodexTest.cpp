@@ -37,11 +37,11 @@ TEST_F(CodexTest, ListsTheMonstersThatHaveAPlaceAndCountsEveryOneCollected) {
     RunFrames(3);
 
     const std::vector<std::string> tiles = Tiles();
-    ASSERT_EQ(tiles.size(), 19);
+    ASSERT_EQ(tiles.size(), 21);
     EXPECT_THAT(std::vector(tiles.begin(), tiles.begin() + 3), ElementsAre("Skitter", "Driftbell", "Sporeling"));
     EXPECT_EQ(std::ranges::count(tiles, "Stowaway"), 0);
     EXPECT_EQ(Find<Text>("countCurrent").GetText(), "2");
-    EXPECT_EQ(Find<Text>("countMax").GetText(), "19");
+    EXPECT_EQ(Find<Text>("countMax").GetText(), "21");
 
     // Still to find: named, locked, unmarked and shut.
     CollectionItem& skitter = Tile("Skitter");

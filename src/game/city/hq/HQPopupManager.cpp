@@ -183,8 +183,8 @@ bool HQPopupManager::IsAnyShown() const {
 void HQPopupManager::CloseAll() {
     // The language popup and those that show a trip's or an artifact's result close by themselves. The latest layer
     // closes first, so that none opens again under the ones still to close.
-    const BasePopup* kept[] = {languagePopup.Get(),   gainArtifactPopup.Get(), levelUpArtifactPopup.Get(),
-                               destroyArtifactPopup.Get(), timeTravelPopup.Get(), afterTimeTravelPopup.Get(),
+    const BasePopup* kept[] = {languagePopup.Get(),        gainArtifactPopup.Get(), levelUpArtifactPopup.Get(),
+                               destroyArtifactPopup.Get(), timeTravelPopup.Get(),   afterTimeTravelPopup.Get(),
                                gainHeroPopup.Get()};
     for (BasePopup* popup : Popups() | std::views::reverse) {
         if (popup->IsActive() && std::ranges::find(kept, popup) == std::end(kept)) popup->CancelEvent();
