@@ -7,7 +7,6 @@
 #include "game/battle/buildings/BuildingController.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/WorldCanvasBuildingUI.h"
-#include "game/city/hq/HQPopupManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/city/screens/InfoPopupBuildingItem.h"
 #include "game/core/EventManager.h"
@@ -59,12 +58,7 @@ void TutorialManager::EndGuide() {
 }
 
 void TutorialManager::SetActiveAllUIRaycaster(bool active) {
-    for (const TutorialIndicatorInfo& info : tutorialIndicatorInfoList) {
-        // The headquarters' popups open over whatever a lesson points at, and must answer the player whenever they
-        // are shown.
-        if (!active && info.canvas->Get<HQPopupManager>()) continue;
-        info.canvas->SetTakesInput(active);
-    }
+    for (const TutorialIndicatorInfo& info : tutorialIndicatorInfoList) info.canvas->SetTakesInput(active);
 }
 
 // Executers

@@ -89,7 +89,9 @@ void Follow(Playthrough& play, Arguments& arguments) {
         const bool inLesson = TutorialManager::hasInstance() && Tutorial().isRunning();
         const bool isAway =
             (HQManager::hasInstance() && HQManager::Instance().isShown()) || !World::FindAll<InGameShopPanel>().empty();
-        if (!inLesson && !Prompts::PointedSpot() && isAway) {
+        // A pack that a lesson opened stays for the newcomer to open; the back key does not put it away.
+        const std::optional<Vec2> popupExit = WayOutOfPopup();
+        if (!inLesson && !Prompts::PointedSpot() && isAway && !popupExit) {
             Input::Back();
             play.RunFrames();
         } else {
