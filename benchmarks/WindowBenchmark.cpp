@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "benchmarks/CityTour.h"
 #include "benchmarks/HeavyBattle.h"
 #include "benchmarks/LoneMeasurement.h"
 #include "engine/os/MainLoop.h"
@@ -17,8 +18,8 @@ constexpr int k_Width = 540;
 constexpr int k_Height = 960;
 constexpr int k_WarmUpFrames = 60;
 constexpr int k_MeasuredFrames = 300;
-/// The long run plays this much, and draws one frame of every second.
-constexpr int k_LongRunFrames = 3 * 60 * 60;
+/// The long run plays this much in each city of the tour, and draws one frame of every second.
+constexpr int k_FramesInEachCity = 30 * 60;
 constexpr int k_FramesPerPicture = 60;
 constexpr auto k_SettleInBackground = std::chrono::milliseconds(500);
 constexpr auto k_BackgroundSpan = std::chrono::seconds(3);
@@ -50,10 +51,15 @@ public:
         return k_MeasuredFrames / (MillisecondsSince(start) / 1000);
     }
 
+    /// One city is held at a time, so a tour of all six must cost no more than the heaviest of them. It ends back in
+    /// the heavy battle's city, where whatever the others left behind shows as growth.
     void PlayLong() {
-        for (int frame = 0; frame < k_LongRunFrames; frame += k_FramesPerPicture) {
-            m_Battle.play().RunFrames(k_FramesPerPicture - 1);
-            PlayAndDraw();
+        for (const CityOnTour& stop : k_CityTour) {
+            TravelTo(m_Battle.play(), stop);
+            for (int frame = 0; frame < k_FramesInEachCity; frame += k_FramesPerPicture) {
+                m_Battle.play().RunFrames(k_FramesPerPicture - 1);
+                PlayAndDraw();
+            }
         }
     }
 

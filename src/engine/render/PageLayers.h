@@ -22,6 +22,11 @@ public:
     /// Pages used from now on belong to a new frame.
     void StartFrame() { ++m_Frame; }
     bool Holds(std::uint64_t page) const { return m_Pages.contains(page); }
+    /// The size of a page that has a place, or nothing.
+    glm::ivec2 SizeOf(std::uint64_t page) const {
+        const auto found = m_Pages.find(page);
+        return found == m_Pages.end() ? glm::ivec2(0) : found->second.size;
+    }
     /// The place of a page of this frame, if it has one.
     std::optional<glm::ivec3> Use(std::uint64_t page);
     /// Room for a page that has no place yet, or nothing when the free room is too small.

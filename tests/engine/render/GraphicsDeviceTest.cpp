@@ -101,24 +101,25 @@ TEST_F(GraphicsDeviceTest, ASphereShowsItsNightPictureOnlyWhereTheLightDoesNotRe
 
 TEST_F(GraphicsDeviceTest, PagesOffScreenMakeRoomAndAnyNumberCanShowAtOnce) {
     std::vector<Sprite> sprites;
-    for (std::uint8_t red = 30; red <= 210; red += 30) sprites.push_back(PlainSprite({red, 0, 0, 255}, 2048));
+    // Nine pages of a layer each, one more than the layers that a battle starts with.
+    for (std::uint8_t red = 30; red <= 230; red += 25) sprites.push_back(PlainSprite({red, 0, 0, 255}, 2048));
     const auto draw = [&](std::initializer_list<int> shown) {
         list.Clear();
         for (const int index : shown) list.AddSprite(sprites[index], {}, Cell(index), {});
         const Bitmap picture = device.DrawToBitmap(list);
-        for (const int index : shown) EXPECT_EQ(ColorAt(picture, Cell(index).Center()).r, 30 + 30 * index);
+        for (const int index : shown) EXPECT_EQ(ColorAt(picture, Cell(index).Center()).r, 30 + 25 * index);
     };
     const auto reads = [&](int index) { return static_cast<const PlainPage&>(*sprites[index].atlas).reads; };
 
-    for (int index = 1; index <= 5; ++index) draw({0, index});
-    draw({1, 0, 5});
+    for (int index = 1; index <= 7; ++index) draw({0, index});
+    draw({1, 0, 7});
     EXPECT_EQ(reads(0), 1);
     EXPECT_EQ(reads(1), 2);
-    draw({6, 5, 4, 3, 2, 1, 0});
+    draw({8, 7, 6, 5, 4, 3, 2, 1, 0});
 }
 
 TEST_F(GraphicsDeviceTest, AFrameOfMorePagesThanLayersGrowsTheTextureOnce) {
-    constexpr int k_Pages = 8;
+    constexpr int k_Pages = 10;
     std::vector<Sprite> sprites;
     for (int index = 0; index < k_Pages; ++index) {
         sprites.push_back(PlainSprite({static_cast<std::uint8_t>(20 + 20 * index), 0, 0, 255}, 2048));

@@ -41,5 +41,21 @@ const Value k_MostDefeats("pace.mostDefeatsByAnEarlyBoss", [] { return std::rang
 const Value k_DefeatStreak("pace.longestDefeatStreak", [] { return LastPace().longestDefeatStreak; });
 const Value k_FirstCard("pace.firstCardMinute", [] { return MinutesTo(LastPace().firstCard); });
 const Value k_NothingToBuy("pace.nothingToBuySeconds", [] { return LastPace().nothingToBuy.longest; });
+const Value k_NothingToBuyInAll("pace.nothingToBuyInAllSeconds", [] { return LastPace().nothingToBuyInAll.longest; });
+const Value k_CitiesEntered("pace.citiesEntered", [] { return static_cast<int>(LastPace().arrivals.size()); });
+
+/// When the bot arrived in a city after the first: "pace.arrivalMinute.1" is the second city of the run.
+const Value k_ArrivalMinute("pace.arrivalMinute.", [](const std::string& number) {
+    const auto& arrivals = LastPace().arrivals;
+    const size_t index = std::stoul(number);
+    return MinutesTo(index >= 1 && index <= arrivals.size() ? std::optional(arrivals[index - 1].at) : std::nullopt);
+});
+
+/// The longest that the first boss of a newly reached city held out, counted from the arrival.
+const Value k_SlowestNewCityBoss("pace.slowestNewCityBossMinutes", [] {
+    double slowest = 0;
+    for (const auto& arrival : LastPace().arrivals) slowest = std::max(slowest, MinutesTo(arrival.firstBossAfter));
+    return slowest;
+});
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string DescribeWaves(std::vector<double> seconds) {
 }  // namespace
 
 void PaceLog::Gap::Update(double now, bool happens) {
-    if (now <= k_OpeningSeconds && now - last > longest) {
+    if (now <= span && now - last > longest) {
         longest = now - last;
         longestFrom = last;
     }
@@ -66,7 +66,8 @@ void PaceLog::Observe(double now) {
     if (m_Last && m_Last->city != state.city) {
         m_Last = state;
         m_LastIncome = now;
-        Announce("arrived in " + state.city);
+        arrivals.push_back({.city = state.city, .at = now});
+        Announce(fmt::format("arrived in {} with {} coins", state.city, NumberSet(state.coin).ToString()));
     }
     if (!m_Last) m_Last = state;
 
@@ -76,7 +77,9 @@ void PaceLog::Observe(double now) {
     if (now - m_LastIncome > k_StallSeconds)
         Fail("stalled: nothing was earned or bought since {}", AsClock(m_LastIncome));
 
-    nothingToBuy.Update(now, hasBought || Purchase::IsAnyAffordable());
+    const bool canBuy = hasBought || Purchase::IsAnyAffordable();
+    nothingToBuy.Update(now, canBuy);
+    nothingToBuyInAll.Update(now, canBuy);
     nothingBought.Update(now, hasBought);
     nothingNew.Update(now, false);
     TimeWave();
@@ -111,6 +114,8 @@ void PaceLog::NoteFights(const Snapshot& state) {
     std::optional<double>& first = enemy.isTorvanax() ? torvanax : firstBoss;
     if (!first) first = m_Now;
     if (firstDefeat && !comeback) comeback = m_Now - *firstDefeat;
+    if (!arrivals.empty() && !enemy.isTorvanax() && !arrivals.back().firstBossAfter)
+        arrivals.back().firstBossAfter = m_Now - arrivals.back().at;
     Announce(fmt::format("beat {} in {:.0f} s{}", enemy.monsterID, BossTimer::Instance().clearTime(),
                          DescribeWaves(std::exchange(m_WaveSeconds, {}))));
 }
@@ -159,4 +164,9 @@ void PaceLog::PrintSummary() const {
     fmt::print("  with nothing to buy: {}\n", Describe(nothingToBuy));
     fmt::print("  without a purchase: {}\n", Describe(nothingBought));
     fmt::print("  without a milestone: {}\n", Describe(nothingNew));
+    fmt::print("Over the whole run, the longest time with nothing to buy: {}\n", Describe(nothingToBuyInAll));
+    for (const Arrival& arrival : arrivals) {
+        fmt::print("arrived in {} at {}; its first boss fell after {}\n", arrival.city, AsClock(arrival.at),
+                   AsClock(arrival.firstBossAfter));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,13 +12,21 @@ public:
     /// The waits are measured over this much of the start.
     static constexpr double k_OpeningSeconds = 20 * 60;
 
-    /// The longest stretch between two moments of some kind.
+    /// The longest stretch between two moments of some kind, within the first `span` seconds.
     struct Gap {
+        double span = k_OpeningSeconds;
         double last = 0;
         double longest = 0;
         double longestFrom = 0;
 
         void Update(double now, bool happens);
+    };
+
+    /// A city reached after the first, and how long its first boss held out after the arrival.
+    struct Arrival {
+        std::string city;
+        double at = 0;
+        std::optional<double> firstBossAfter;
     };
 
     /// Defeats in a row by one enemy are counted over this much of the start.
@@ -28,6 +37,9 @@ public:
     /// Each is in seconds of play, and absent until it has happened.
     std::optional<double> firstBoss, firstDefeat, comeback, torvanax, firstCard;
     Gap nothingToBuy, nothingBought, nothingNew;
+    /// A game that has moved on to other cities must still offer something to buy there.
+    Gap nothingToBuyInAll{.span = std::numeric_limits<double>::infinity()};
+    std::vector<Arrival> arrivals;
     int bossesBeaten = 0;
     /// How often each of the early bosses won before it fell, or so far.
     int defeatsByBoss[k_EarlyBosses] = {};

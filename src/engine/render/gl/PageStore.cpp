@@ -12,10 +12,14 @@
 namespace {
 
 constexpr int k_Size = Texture::k_MaxSize;
-/// A battle fits into this many layers of 16 MB.
-constexpr int k_UsualLayerCount = 6;
-/// Each decoded page is up to 16 MB until it is uploaded.
-constexpr std::size_t k_PagesDecodedAtOnce = 3;
+/// A battle, with its HUD, cards, texts and a city's pictures, fits into this many layers of 16 MB. Fewer would have
+/// the first battle grow the texture, which decodes every page again and, as pages come a few at a time, scatters
+/// them so that the texture grows by more than they need.
+constexpr int k_UsualLayerCount = 8;
+/// Each decoded page is up to 16 MB until it is uploaded. The pages of a city entered are decoded while those of the
+/// one left behind still fill the texture, and each page decoded beside another adds that much to the peak of memory,
+/// which is dearer than the few milliseconds that decoding side by side saves.
+constexpr std::size_t k_PagesDecodedAtOnce = 1;
 constexpr int k_LargeBlockBytes = 4 << 20;
 
 void Upload(const Bitmap& bitmap, glm::ivec3 place) {
@@ -45,14 +49,22 @@ std::span<const glm::vec3> PageStore::Prepare(std::span<const Texture* const> pa
     m_Layers.StartFrame();
     for (const std::uint64_t gone : Texture::TakeRetired()) m_Layers.Forget(gone);
     glBindTexture(GL_TEXTURE_2D_ARRAY, m_Texture);
-    // The pages of other frames, such as those of a city left behind, make room first. Only a frame that needs more
-    // than all the layers grows the texture, once, and has its pages decoded again: copying them into a larger
-    // texture would need both in memory at once.
+    // The pages of other frames, such as those of a city left behind, make room first. When a frame brings pages never
+    // drawn before, its pages are then packed afresh in the same texture: pages that came a few at a time lie
+    // scattered over layers that together would hold them. Only a frame that needs more than all the layers grows the
+    // texture, once, and has its pages decoded again: copying them into a larger texture would need both in memory
+    // at once.
+    bool hasRepacked = false;
     for (std::size_t left = PlaceAll(pages); left > 0; left = PlaceAll(pages)) {
-        if (!m_Layers.MakeRoom()) {
+        if (m_Layers.MakeRoom()) continue;
+        if (!hasRepacked && IsAnyNew(pages) && MightFitAfresh(pages)) {
+            hasRepacked = true;
+            m_Layers.StartOver(m_Layers.layerCount());
+        } else {
             StartOver(m_Layers.layerCount() + static_cast<int>(LayersWanted(pages, pages.size() - left)));
         }
     }
+    for (const Texture* page : pages) m_Seen.insert(page->id());
     m_ReadAhead.clear();
     return m_Prepared;
 }
@@ -132,6 +144,24 @@ Bitmap PageStore::PixelsOf(const Texture& page) {
     Bitmap bitmap = std::move(found->second);
     m_ReadAhead.erase(found);
     return bitmap;
+}
+
+bool PageStore::IsAnyNew(std::span<const Texture* const> pages) const {
+    return std::ranges::any_of(pages, [this](const Texture* page) { return !m_Seen.contains(page->id()); });
+}
+
+bool PageStore::MightFitAfresh(std::span<const Texture* const> pages) const {
+    std::unordered_set<std::uint64_t> counted;
+    std::int64_t area = 0;
+    for (const Texture* page : pages) {
+        if (!counted.insert(page->id()).second) continue;
+        glm::ivec2 size = m_Layers.SizeOf(page->id());
+        if (const auto found = m_ReadAhead.find(page->id()); found != m_ReadAhead.end()) {
+            size = {found->second.width, found->second.height};
+        }
+        area += std::int64_t{size.x} * size.y;
+    }
+    return area <= std::int64_t{m_Layers.layerCount()} * k_Size * k_Size;
 }
 
 void PageStore::StartOver(int layerCount) {

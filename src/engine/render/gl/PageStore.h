@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -34,9 +35,16 @@ private:
     /// How many layers more would hold the pages of this frame from `first` on that have no place yet.
     std::size_t LayersWanted(std::span<const Texture* const> pages, std::size_t first);
     void StartOver(int layerCount);
+    /// Whether any of the pages has never been drawn before.
+    bool IsAnyNew(std::span<const Texture* const> pages) const;
+    /// Whether the pages whose sizes are known take no more room than all the layers, so that packing them afresh
+    /// may save the texture from growing.
+    bool MightFitAfresh(std::span<const Texture* const> pages) const;
 
     unsigned m_Texture = 0;
     PageLayers m_Layers;
     std::vector<glm::vec3> m_Prepared;
     std::unordered_map<std::uint64_t, Bitmap> m_ReadAhead;
+    /// Every page drawn so far, which is never many.
+    std::unordered_set<std::uint64_t> m_Seen;
 };

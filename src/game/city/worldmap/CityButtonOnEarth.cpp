@@ -47,10 +47,15 @@ bool CityButtonOnEarth::ShowsPlate() const {
     return targetTransform && button && button->isShowInfo() && targetTransform->facing() > 0;
 }
 
+float CityButtonOnEarth::PlateLeft() const {
+    return Widget::Of(Object())->ScreenRect().Center().x - m_Plate->Pivot().x * m_Plate->Size().x;
+}
+
 float CityButtonOnEarth::LiftOverNeighbours() const {
     if (!m_Plate || !ShowsPlate()) return 0;
     const Vec2 dot = Widget::Of(Object())->ScreenRect().Center();
     const Vec2 plate = m_Plate->Size();
+    const float left = PlateLeft();
     const float north = targetTransform->WorldPoint().y;
     float lift = 0;
     for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
@@ -59,10 +64,13 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
         const float otherNorth = other->targetTransform->WorldPoint().y;
         if (otherNorth > north || (otherNorth == north && other->Object().SiblingIndex() > Object().SiblingIndex()))
             continue;
-        const Vec2 gap = glm::abs(Widget::Of(other->Object())->ScreenRect().Center() - dot);
-        const Vec2 reach = (plate + other->m_Plate->Size()) * 0.5f;
+        // Plates that stand on either side of their dots, as two close cities' do, clear each other already.
+        const float otherLeft = other->PlateLeft();
+        const bool isBeside = left + plate.x + k_PlateSpacing <= otherLeft ||
+                              otherLeft + other->m_Plate->Size().x + k_PlateSpacing <= left;
+        const float gap = std::abs(Widget::Of(other->Object())->ScreenRect().Center().y - dot.y);
         const float clear = plate.y + k_PlateSpacing;
-        if (gap.x < reach.x && gap.y < clear) lift = std::max(lift, clear - gap.y);
+        if (!isBeside && gap < clear) lift = std::max(lift, clear - gap);
     }
     return lift;
 }

@@ -7,7 +7,8 @@ class Widget;
 
 /// Keeps a button over its place on the globe. It fades as the place turns away, takes touches only while it can
 /// be seen, and folds a city's plate away near the globe's edge. Where the plates of two close cities would overlap,
-/// the northern one stands higher on a longer leader, so that both stay readable.
+/// the northern one stands higher on a longer leader, so that both stay readable; plates that stand on either side of
+/// their dots stay level.
 class CityButtonOnEarth : public Component {
 public:
     static constexpr float k_TransparentSpeed = 5.0f;
@@ -27,6 +28,8 @@ private:
     bool ShowsPlate() const;
     /// How far this plate rises to clear the plates of the pins beside it.
     float LiftOverNeighbours() const;
+    /// Where the plate's left edge is on the screen, on whichever side of the dot it stands.
+    float PlateLeft() const;
     void Lift(float height);
 
     Widget* m_Plate = nullptr;

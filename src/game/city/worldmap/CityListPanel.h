@@ -26,7 +26,8 @@ public:
     Ref<CityButtonPanel> cityButtonPanel;
     Ref<Group> decoCanvasGroup;
     // TODO: the Moon view, its button, counters and areas, once the Moon colony exists.
-    // TODO: the achievement, movie dungeon, operator and offerwall side buttons and the cloud hint, with their screens.
+    // TODO: the achievement, movie dungeon, operator and offerwall side buttons, laid out hidden in the side column,
+    // and the cloud hint, with their screens.
 
     bool isCityPanelShown() const;
 

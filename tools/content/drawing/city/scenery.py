@@ -28,7 +28,9 @@ def files(city):
         sprites.append(picture.sprite(name))
         objects.append(_object(f"Block{index}", name, plan.point(cell), "Default", int(plan.point(cell)[1])))
     yield f"{city.name}Pictures.svg", sheet(sprites)
-    yield f"{city.name}Scenery.xml", f'<Object name="{city.name}Scenery">\n{"".join(objects)}</Object>\n'
+    # Monsters in a city on land throw up dust where they stamp.
+    ground = "" if city.water else ' with="DryGround"'
+    yield f"{city.name}Scenery.xml", f'<Object name="{city.name}Scenery"{ground}>\n{"".join(objects)}</Object>\n'
     yield f"{city.name}Buildings.xml", staging.buildings(city)
     yield f"{city.name}Life.xml", staging.life(city)
 
