@@ -15,6 +15,9 @@ SPECIES = (skitter, driftbell, sporeling, spindle, brinemaw, mycelord, geodrax, 
 ICON = 128
 CARD = (216, 288)
 BANNER = (520, 440)
+THUMBNAIL = 160
+PAGE = (600, 400)
+CYAN = "#39d5ff"
 
 
 def document(view_box, creature, content, attributes=""):
@@ -81,6 +84,66 @@ def banner(creature):
                     + placed(creature, ((left + right) / 2, (top + bottom) / 2), middle, scale))
 
 
+def thumbnail(creature):
+    """The codex's tile: head and shoulders against the monster's own glow."""
+    *point, radius = creature.face
+    middle = (THUMBNAIL / 2, THUMBNAIL / 2)
+    scene = creature.halo(*middle, THUMBNAIL / 2) + placed(creature, point, (middle[0], middle[1] + 10), THUMBNAIL * .31 / radius)
+    return framed(creature, (THUMBNAIL, THUMBNAIL), rounded(THUMBNAIL, THUMBNAIL, 18), scene)
+
+
+def skyline(width, horizon, seed, color, opacity):
+    blocks = "".join(f"M{x} {horizon}v{-14 - (x * seed) % 37}h19V{horizon}Z" for x in range(-6, width, 17))
+    return flat(blocks, color, opacity)
+
+
+def sighting(creature):
+    """The codex's first page: the whole monster rising over a harbour at dusk."""
+    width, height = PAGE
+    left, top, right, bottom = creature.box
+    scale = min((height - 36) / (bottom - top), (width - 120) / (right - left))
+    horizon, feet = height * .74, height - 22
+    sea = flat(f"M0 {horizon}H{width}V{height}H0Z", creature.paint(creature.sky[0], INK, slant=0))
+    scene = (rays((width / 2, height * .4), 520, "#fff", .07) + creature.halo(width / 2, height * .42, 260, 190)
+             + skyline(width, horizon, 23, creature.sky[0], .75) + sea
+             + line(oval(width / 2, feet, 150, 18), creature.accent, 2.5, .45)
+             + placed(creature, ((left + right) / 2, bottom), (width / 2, feet + 14), scale))
+    return framed(creature, PAGE, rounded(width, height, 14), scene)
+
+
+def close_up(creature):
+    """The second page: the face, as close as a camera dared."""
+    width, height = PAGE
+    *point, radius = creature.face
+    scene = (rays((width / 2, height / 2), 520, "#fff", .05) + creature.halo(width / 2, height / 2, 300, 220)
+             + placed(creature, point, (width / 2, height / 2 + 20), height * .5 / radius))
+    return framed(creature, PAGE, rounded(width, height, 14), scene)
+
+
+def field_sketch(creature):
+    """The third page: the outline that the survey took, on its grid, beside a tower for its size."""
+    width, height = PAGE
+    left, top, right, bottom = creature.box
+    ground = height - 40
+    scale = min((ground - 40) / (bottom - top), (width - 220) / (right - left))
+    grid = "".join(f"M{x} 0V{height}" for x in range(20, width, 40)) + "".join(f"M0 {y}H{width}" for y in range(20, height, 40))
+    sketch = (f'<filter id="{creature.name}-sketch" x="-.1" y="-.1" width="1.2" height="1.2">'
+              f'<feMorphology in="SourceAlpha" operator="dilate" radius="3" result="thick"/>'
+              f'<feFlood flood-color="{CYAN}"/><feComposite in2="thick" operator="in" result="edge"/>'
+              f'<feFlood flood-color="#0e2a52"/><feComposite in2="SourceAlpha" operator="in" result="body"/>'
+              f'<feMerge><feMergeNode in="edge"/><feMergeNode in="body"/></feMerge></filter>')
+    figure = (f'<g filter="url(#{creature.name}-sketch)">'
+              + placed(creature, ((left + right) / 2, bottom), (width * .42, ground), scale) + "</g>")
+    tower = (flat(f"M{width - 92} {ground}V{ground - 120}h14V{ground - 150}h8V{ground - 120}h14V{ground}Z", CYAN, .28)
+             + line(f"M{width - 92} {ground}V{ground - 120}h14V{ground - 150}h8V{ground - 120}h14V{ground}", CYAN, 2))
+    marks = "".join(f"M{width - 36} {ground - step * 40}h{-10 if step % 2 else -18}" for step in range(0, 9))
+    ruler = line(f"M{width - 36} {ground}V{ground - 320}" + marks, CYAN, 2, .8)
+    content = (f'<rect width="{width}" height="{height}" fill="#0a1430"/>' + line(grid, "#1d3a6e", 1.5)
+               + line(f"M0 {ground}H{width}", CYAN, 2, .6) + sketch + figure + tower + ruler)
+    clipped = f'<clipPath id="frame"><path d="{rounded(width, height, 14)}"/></clipPath><g clip-path="url(#frame)">{content}</g>'
+    return document(f"0 0 {width} {height}", creature, clipped + line(rounded(width, height, 14), INK, 3))
+
+
 def draw():
     # The title comes before any bundle is loaded, so it has a built-in copy.
     yield "TitleTorvanax.svg", rig(torvanax(), "Title")
@@ -93,3 +156,7 @@ def draw():
         yield f"cards.bundle/Card_{name}.svg", card(creature)
         # Any monster's card may be graded four stars, and a four-star card without a skill plays its cut-in.
         yield f"fourstarcardeffects.bundle/{name}_CutIn.svg", banner(creature)
+        # The codex: a tile, and the pages of a monster's entry, numbered from 1.
+        yield f"sprites.bundle/{name}_0.svg", thumbnail(creature)
+        for page, picture in enumerate((sighting, close_up, field_sketch), start=1):
+            yield f"collectiondetails.bundle/{name}_{page}.svg", picture(creature)

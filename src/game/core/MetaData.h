@@ -379,6 +379,7 @@ struct MetaData {
     static constexpr auto k_TutorialID_Survivor = "Tutorial_Survivor_01";
     static constexpr auto k_TutorialID_Card = "Tutorial_Card_01";
     static constexpr auto k_TutorialID_UseCard = "Tutorial_UseCard_03";
+    static constexpr auto k_TutorialID_AssignCard = "Tutorial_AssignCard_01";
     static constexpr auto k_TutorialID_Shop = "Tutorial_Shop_01";
     static constexpr auto k_TutorialID_Achievement = "Tutorial_Achievement_01";
     static constexpr auto k_TutorialID_Defeat = "Tutorial_Defeat_01";

@@ -1,10 +1,13 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include <algorithm>
+
 #include "engine/markup/Template.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/OfferwallManager.h"
 #include "game/battle/monster/Monster.h"
 #include "game/core/EventManager.h"
+#include "game/core/ListUtils.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
@@ -154,8 +157,26 @@ Routine TutorialManager::CoinPollCoro() {
 
 void TutorialManager::OnEnterCityComplete() {
     Trigger(MetaData::k_TutorialTriggerType_EnterCityPrefix + Save().currentCityID());
+    ResumeCardLesson();
     TriggerHeroTutorial();
     TriggerTimeTravelTutorial();
+}
+
+void TutorialManager::ResumeCardLesson() {
+    // The lesson begins with a stage that is behind the player by then, and leads through two chains: one cut short by
+    // a quit would never come again, and would leave the first card out of every deck.
+    if (Save().IsFinishedTutorial(MetaData::k_TutorialID_Card) &&
+        Save().IsFinishedTutorial(MetaData::k_TutorialID_AssignCard)) {
+        return;
+    }
+    if (m_RootTutorialID == MetaData::k_TutorialID_Card ||
+        Contains(m_NextTutorialIDQueue, MetaData::k_TutorialID_Card)) {
+        return;
+    }
+    const auto& cards = Save().GetKaijuCards();
+    const bool holdsCard = std::ranges::any_of(cards, [](const auto& entry) { return entry.second->own(); });
+    const bool isDeckEmpty = std::ranges::all_of(Save().GetDispatchedKaijuCards(), &std::string::empty);
+    if (holdsCard && isDeckEmpty) Enque(*Step(MetaData::k_TutorialID_Card));
 }
 
 void TutorialManager::TriggerHeroTutorial() {

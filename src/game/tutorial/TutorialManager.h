@@ -57,6 +57,8 @@ public:
     /// Called once the city scene is loaded, before buildings, camera and HUD are ready.
     void Init();
     void OnEnterCityComplete();
+    /// Starts the card lesson over for a player who holds a card that no deck has yet, while the lesson is unfinished.
+    void ResumeCardLesson();
     void OnChangeStage();
     void TriggerHeroTutorial();
     void TriggerTimeTravelTutorial();

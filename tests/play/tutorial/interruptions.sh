@@ -28,8 +28,16 @@ stage_chain() {
             start="start save tests/saves/tokyo_torvanax.json; $enter; forget $1"
             cause='repeat follow until enemy.hittable within 20; enemy hit 1' after='wait 0' ;;
         Tutorial_Card_* | Tutorial_AssignCard_*)
+            # Cut short, the lesson starts over, until the first card is in the deck.
             local cards='forget Tutorial_Card_01; forget Tutorial_AssignCard_01; forget Tutorial_UseCard_03'
-            start="start save tests/saves/tokyo_boss.json; $enter; $cards; enemy hp 1" after='wait 0' ;;
+            start="start save tests/saves/tokyo_boss.json; $enter; $cards; enemy hp 1"
+            after='repeat follow until tutorial.finished contains Tutorial_AssignCard_01 within 60' ;;
+        Tutorial_Collection_*)
+            # Cut short, the codex's lesson comes again at the next look.
+            local codex='until tappable hqButton or visible hqRoot within 20; if tappable hqButton then tap hqButton; until tappable CollectionTab; if not visible collectionpanel then tap CollectionTab'
+            start="start save tests/saves/tokyo_cards.json; $enter; forget $1" cause=$codex
+            after="$codex; until tutorial.running or tutorial.finished contains $1
+                repeat follow until tutorial.finished contains $1 within 30" ;;
         Tutorial_UseCard_*)
             start="start save tests/saves/tokyo_cards.json; $enter; forget $1"
             cause='until tappable closedCards within 20; tap closedCards; until visible HandCard1; wait 0.5; drag HandCard1 by 0 -200; until visible useCard within 2' after='wait 0' ;;
@@ -62,7 +70,7 @@ while IFS='|' read -r step trigger; do
     start_check "$chain" "$step" "restart; $enter"
     start_check "$chain" "$step" 'back; wait 0.5; back; wait 0.5; back; wait 0.5; if visible exitPopup then back; wait 0.5; fumble 60'
 done < <(awk -F '\t' '/^#/ { next } $1 == "tutorialID" { for (i = 1; i <= NF; i++) if ($i == "triggerKey") key = i; next }
-                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,meetings,london,sydney,arizona,paris,newyork}.tsv)
+                      { print $1 "|" $key }' content/tables/Tutorial/{opening,lessons,codex,meetings,london,sydney,arizona,paris,newyork}.tsv)
 wait
 faults=("$scratch"/fault*)
 [[ -e ${faults[0]} ]] || exit 0

@@ -15,6 +15,8 @@
 #include "game/city/hq/HQUIEffectManager.h"
 #include "game/city/worldmap/CityButtonPanel.h"
 #include "game/city/worldmap/CityListPanel.h"
+#include "game/collections/codex/HQCollectionDetailPanel.h"
+#include "game/collections/codex/HQCollectionPanel.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/TimeManager.h"
@@ -53,6 +55,8 @@ void HQManager::ShowHQ(bool value) {
     cityListPanel->ShowEarth();
     toggleGroup->SetAllOff();
     optionPanel->OnDeactive();
+    if (collectionDetailPanel->IsActive()) collectionDetailPanel->OnClose();
+    collectionpanel->UpdateNewMark();
     UpdateShopTab();
     if (value) {
         Freeze();
@@ -107,6 +111,12 @@ void HQManager::SelectCity(std::string cityID) {
     } else {
         m_SelectedCityID = std::move(cityID);
     }
+}
+
+void HQManager::ShowCollectionDetail(const std::string& monsterID) {
+    collectionDetailPanel->SetActive(true);
+    collectionDetailPanel->Init(monsterID);
+    collectionpanel->UpdateNewMark();
 }
 
 void HQManager::ShowBlockDialogue() {

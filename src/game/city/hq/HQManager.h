@@ -12,6 +12,8 @@ class Button;
 class Camera;
 class Canvas;
 class CityListPanel;
+class HQCollectionDetailPanel;
+class HQCollectionPanel;
 class HQTopPanel;
 class Image;
 class OptionPanel;
@@ -35,7 +37,9 @@ public:
     Ref<HQTopPanel> topPanel;
     Ref<Animator> topPanelAnimator;
     Ref<Animator> tabPanelAnimator;
-    // TODO: hold the collection's list and detail panels, and open a monster's detail, once the codex exists.
+    /// The codex and a monster's page in it.
+    Ref<HQCollectionDetailPanel> collectionDetailPanel;
+    Ref<HQCollectionPanel> collectionpanel;
     Ref<OptionPanel> optionPanel;
     Ref<Toggle> optionsToggle;
     /// Over the world map while a tab's page shows.
@@ -66,6 +70,7 @@ public:
     // TODO: open on the shop tab, scrolled to the premium goods if asked, once the shop exists.
     /// Now if the HQ shows, else the next time it opens.
     void SelectCity(std::string cityID);
+    void ShowCollectionDetail(const std::string& monsterID);
     void ShowBlockDialogue();
     void UpdateShopTab();
     void UpdateUI();
@@ -81,8 +86,9 @@ public:
 
     COMPONENT(HQManager, Component,
               FIELDS(hq, mainUICamera, hqScreenCamera, cityListPanel, topPanel, topPanelAnimator, tabPanelAnimator,
-                     optionPanel, optionsToggle, pageDim, hqLevelNewMark, toggleGroup, shopToggle, shopDeactiveButton,
-                     shopNewMark, worldTab, worldTabOn, onOpen, onClose, glitch, glitchMoon, glitchEnterMoonStage),
+                     collectionDetailPanel, collectionpanel, optionPanel, optionsToggle, pageDim, hqLevelNewMark,
+                     toggleGroup, shopToggle, shopDeactiveButton, shopNewMark, worldTab, worldTabOn, onOpen, onClose,
+                     glitch, glitchMoon, glitchEnterMoonStage),
               OPTIONAL(mainCamera, mailboxNewMark, mailboxkDisabled, mailboxButton),
               ACTIONS(Open, Close, SelectCity, ShowBlockDialogue, UpdateUI, HideTopAndBottomUI, OpenTopAndBottomUI,
                       SetAnalogTV, SetGlitch, ActivateEnterMoonGlitch, ShowWorldMap))

@@ -128,7 +128,6 @@ void InGameKaijuCardUI::OnUseCardComplete(std::string cardID) {
 void InGameKaijuCardUI::OpenCardSelectPopup() {
     CloseCardDeck(0);
     InGamePopupManager::Instance().OpenKaijuCardSelectPopup({}, {this, &InGameKaijuCardUI::Init});
-    // TODO: the headquarters' collection tab holds this popup too, once the headquarters exist.
 }
 
 void InGameKaijuCardUI::ResetCardCoolTimes_Dungeon() {

@@ -10,6 +10,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/app/bundles/AssetBundleLoader.h"
 #include "game/collections/CardUI.h"
+#include "game/collections/codex/HQCollectionDetailPanel.h"
 #include "game/collections/popups/AssignedKaijuCardToggle.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -158,8 +159,7 @@ void KaijuCardSelectPopup::ShowDetail(const std::string& cardID) {
     m_SelectedCard = card;
     const KaijuCardData& data = card->data();
 
-    // TODO: show the codex button for a card with a monster, once the codex has its detail panel.
-    showCodexButton->SetActive(false);
+    showCodexButton->SetActive(!data.monsterType.empty());
     selectedCardPanel->SetActive(true);
     selectCardUi->Init(cardID, {}, true);
     selectedCardNameText->SetText(card->nameText());
@@ -298,6 +298,8 @@ bool KaijuCardSelectPopup::ProcessCardLevelUp() {
     card->LevelUp();
     Save().SaveCore();
     Save().SaveKaijuCards();
+    // An evolution may add its monster to the codex, which a kill before the next full save would lose.
+    Save().SaveCollection();
     m_Animating = true;
     ApplicationManager::Instance().blockBackEvent = true;
     enchantResultBeforeLevelText->SetText(FormatGameText("Level", card->level - 1));
@@ -366,7 +368,10 @@ void KaijuCardSelectPopup::OnGrindComplete() {
 }
 
 void KaijuCardSelectPopup::OnClickShowCodex() {
-    // TODO: open the monster's codex entry here, once the codex has its detail panel.
+    if (!m_SelectedCard) return;
+    const KaijuCardEvolutionData* step = m_SelectedCard->evolutionData();
+    codexDetailPanel->SetActive(true);
+    codexDetailPanel->Init(step ? step->codexMonsterID : m_SelectedCard->data().monsterType);
 }
 
 // Closing
@@ -380,6 +385,7 @@ void KaijuCardSelectPopup::FinishPendingAnimation() {
 void KaijuCardSelectPopup::CancelEvent() {
     if (tutorialObject->IsActive()) return;
     FinishPendingAnimation();
+    if (codexDetailPanel->IsActive()) codexDetailPanel->OnClose();
     PausingPopup::CancelEvent();
     if (!IsActiveInHierarchy() || m_CancelEventCalledCount != 1) return;
     selectedCardPanel->SetActive(false);

@@ -15,6 +15,7 @@ class AssignedKaijuCardToggle;
 class Button;
 class CardUI;
 class Group;
+class HQCollectionDetailPanel;
 class Image;
 class ScrollView;
 class Text;
@@ -62,6 +63,8 @@ public:
     Ref<Animator> cardDetailAnimator;
     Ref<Group> assignButtonCanvasGruop, grindButtonCanvasGruop, enchantButtonCanvasGruop;
     Ref<Button> showCodexButton;
+    /// The codex's page of the card's monster, over the collection.
+    Ref<HQCollectionDetailPanel> codexDetailPanel;
 
     void Init(const PopupInfo& popupInfo) override;
     void CancelEvent() override;
@@ -96,7 +99,8 @@ public:
                      enchantButton, enchantButtonText, enchantButtonArrowImage, enchantButtonCostText,
                      enchantButtonCostTextOnColor, enchantButtonCostTextOffColor, grindButton,
                      enchantResultBeforeLevelText, enchantResultAfterLevelText, cardDetailAnimator,
-                     assignButtonCanvasGruop, grindButtonCanvasGruop, enchantButtonCanvasGruop, showCodexButton),
+                     assignButtonCanvasGruop, grindButtonCanvasGruop, enchantButtonCanvasGruop, showCodexButton,
+                     codexDetailPanel),
               ACTIONS(OnAssignButton, OnClickEnchantButton, OnClickGrindButton, OnClickSort, OnClickShowCodex,
                       OnEnchantComplete, OnUpdatePowerText, OnGrindComplete, HideDetail))
 
