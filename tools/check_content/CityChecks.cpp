@@ -1,6 +1,7 @@
 // Every city that can be played has what its battle takes for granted: a scene with a controller and a site for each
 // building of its order, a camera view for each count of buildings, routes for its visitors, and monsters that can be
-// drawn, named and carded. A fault names the city, and the row of "Cities" that it came from.
+// drawn, named and carded: each has a card to collect, with its face, its name in every language and, at four stars,
+// its cut-in. A fault names the city, and the row of "Cities" that it came from.
 
 #include <set>
 
@@ -101,6 +102,29 @@ void CheckScene(CityFaults& faults, const std::string& cityID, const CityData& c
     Markup::Discard(holder);
 }
 
+const KaijuCardData* CardOf(std::string_view species) {
+    for (const auto& [id, card] : GameData::Instance().kaijuCards) {
+        if (card->monsterType == species) return card.get();
+    }
+    return nullptr;
+}
+
+void CheckCard(const Content& content, CityFaults& faults, const std::string& species) {
+    const KaijuCardData* card = CardOf(species);
+    if (!card) return faults.Require(false, "the monster \"{}\" has no row in \"KaijuCards\"", species);
+    std::vector<std::pair<std::string, std::string>> faces{{card->cardID, card->nameTextID}};
+    for (const auto& step : card->evolutionList) faces.emplace_back(step->evolutionID, step->nameTextID);
+    for (const auto& [face, name] : faces) {
+        faults.Require(HasSprite(face), "the card \"{}\" has no face \"{}\"", card->cardID, face);
+        faults.Require(IsWhollyTranslated(content, name), "the card \"{}\" needs \"{}\" in all languages",
+                       card->cardID, name);
+    }
+    const auto grade = GameData::Instance().kaijuCardGrades.GetOrDefault(card->gradeID);
+    faults.Require(!grade || grade->star != 4 || HasSprite(species + MetaData::k_CardCutInSuffix),
+                   "the four-star card \"{}\" has no cut-in \"{}{}\"", card->cardID, species,
+                   MetaData::k_CardCutInSuffix);
+}
+
 void CheckMonster(const Content& content, CityFaults& faults, const std::string& id) {
     const auto monster = GameData::Instance().monsters.GetOrDefault(id);
     if (!monster) return;  // The table rules report a missing row.
@@ -115,6 +139,7 @@ void CheckMonster(const Content& content, CityFaults& faults, const std::string&
     }
     faults.Require(IsWhollyTranslated(content, monster->nameTextID),
                    "the monster \"{}\" needs its name in all languages", id);
+    CheckCard(content, faults, species);
 }
 
 void CheckMonsters(const Content& content, CityFaults& faults, const CityData& city) {
