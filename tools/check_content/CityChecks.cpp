@@ -116,8 +116,8 @@ void CheckCard(const Content& content, CityFaults& faults, const std::string& sp
     for (const auto& step : card->evolutionList) faces.emplace_back(step->evolutionID, step->nameTextID);
     for (const auto& [face, name] : faces) {
         faults.Require(HasSprite(face), "the card \"{}\" has no face \"{}\"", card->cardID, face);
-        faults.Require(IsWhollyTranslated(content, name), "the card \"{}\" needs \"{}\" in all languages",
-                       card->cardID, name);
+        faults.Require(IsWhollyTranslated(content, name), "the card \"{}\" needs \"{}\" in all languages", card->cardID,
+                       name);
     }
     const auto grade = GameData::Instance().kaijuCardGrades.GetOrDefault(card->gradeID);
     faults.Require(!grade || grade->star != 4 || HasSprite(species + MetaData::k_CardCutInSuffix),
