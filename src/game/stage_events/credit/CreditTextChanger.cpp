@@ -1,0 +1,31 @@
+#include "game/stage_events/credit/CreditTextChanger.h"
+
+#include "engine/ui/Text.h"
+#include "game/app/bundles/AssetBundleLoader.h"
+#include "game/app/bundles/TableLoader.h"
+#include "game/core/MetaData.h"
+#include "game/tables/GameData.h"
+
+DEFINE_COMPONENT(CreditTextChanger)
+
+void CreditTextChanger::OnStarted() {
+    // A scene opened without the title has no tables yet; they can be read when their bundle is at hand.
+    if (!GameData::Instance().isLoaded() && AssetBundleLoader::IsLoaded(MetaData::k_GameDataAssetBundleFileName)) {
+        TableLoader::ParseData();
+    }
+}
+
+void CreditTextChanger::OnEnabled() {
+    m_Index = 0;
+}
+
+void CreditTextChanger::ChangeText() {
+    const GameData& data = GameData::Instance();
+    // An empty sheet leaves the texts as they are, rather than reading a row that is not there.
+    if (!data.isLoaded() || data.creditList.empty()) return;
+    if (m_Index >= static_cast<int>(data.creditList.size())) m_Index = 0;
+    const CreditData& row = *data.creditList[static_cast<size_t>(m_Index)];
+    roleText->SetText(row.role);
+    nameText->SetText(row.name);
+    m_Index = (m_Index + 1) % static_cast<int>(data.creditList.size());
+}
