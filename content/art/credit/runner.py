@@ -32,9 +32,9 @@ def runner(name, pose):
         "Dead": [(-14, -4, -24, -2), (12, -4, 22, -2)],
     }[pose]
     parts = []
-    # Soft shadow on the road, smaller in the air.
-    shadow_rx = 18 if pose == "Jump" else 26
-    parts.append(f'<ellipse cx="0" cy="0" rx="{shadow_rx}" ry="5" fill="#000" opacity=".28"/>')
+    # A soft shadow on the road, which stays there in a jump.
+    if pose != "Jump":
+        parts.append('<ellipse cx="0" cy="0" rx="26" ry="5" fill="#000" opacity=".28"/>')
     body = []
     # Tail, behind the body.
     body.append(f'<path d="M-22,-26 Q-44,-22 -50,-8 Q-36,-14 -20,-14 Z" fill="url(#b)" {line}/>')
@@ -147,22 +147,36 @@ def skyline(name, seed, height, colour, window, width=800):
 
 
 def road():
-    """The road the runner keeps to, 8 units wide so that it tiles, and the quay with the dark bay below it."""
+    """The road the runner keeps to, 8 units wide so that it tiles, and the quay with the bay below it."""
+    rng = random.Random(5)
     dashes = "".join(f'<rect x="{x}" y="52" width="60" height="8" rx="3" fill="#ffc23d" opacity=".8"/>'
                      for x in range(20, 800, 100))
-    lights = "".join(f'<path d="M{x},190 L{x + 4},440" stroke="#ffc23d" stroke-width="6" opacity=".18"/>'
-                     for x in range(50, 800, 100))
     rails = "".join(f'<rect x="{x}" y="-26" width="5" height="26" fill="#3d5486"/>' for x in range(0, 800, 40))
-    defs = ('<linearGradient id="w" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2a1f4a"/>'
-            '<stop offset="1" stop-color="#0d0a1e"/></linearGradient>')
+    # The quay's lamps, and their glow on the wall.
+    lamps = "".join(f'<circle cx="{x}" cy="150" r="22" fill="url(#l)"/><rect x="{x - 6}" y="146" width="12" height="7" '
+                    f'rx="2" fill="#ffe3a0"/>' for x in range(50, 800, 100))
+    # The water mirrors the dusk: short bright ripples, warm under the sun's side, cooler further down.
+    ripples = []
+    for _ in range(150):
+        y = rng.uniform(190, 640)
+        depth = (y - 190) / 450
+        colour = rng.choice(("#ffc27a", "#ff7a5c", "#ff9fc0")) if depth < 0.45 else rng.choice(("#b18cff", "#39d5ff"))
+        w = rng.uniform(14, 60) * (1.2 - depth * 0.6)
+        x = rng.uniform(0, 800 - w)
+        ripples.append(f'<rect x="{x:.0f}" y="{y:.0f}" width="{w:.0f}" height="3" rx="1.5" fill="{colour}" '
+                       f'opacity="{0.55 - depth * 0.35:.2f}"/>')
+    defs = ('<linearGradient id="w" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a2a66"/>'
+            '<stop offset=".35" stop-color="#22184a"/><stop offset="1" stop-color="#0b0a1e"/></linearGradient>'
+            '<radialGradient id="l"><stop offset="0" stop-color="#ffc23d" stop-opacity=".55"/>'
+            '<stop offset="1" stop-color="#ffc23d" stop-opacity="0"/></radialGradient>')
     body = (f'{rails}<rect x="0" y="-28" width="800" height="6" fill="#5a6fa0"/>'
             '<rect x="0" y="0" width="800" height="8" fill="#9fb4dd"/>'
             '<rect x="0" y="8" width="800" height="104" fill="#39405a"/>'
             '<rect x="0" y="8" width="800" height="6" fill="#4c5575"/>'
-            f'{dashes}<rect x="0" y="112" width="800" height="22" fill="#5a6282"/>'
-            '<rect x="0" y="134" width="800" height="36" fill="#2a2f45"/>'
-            '<rect x="0" y="170" width="800" height="480" fill="url(#w)"/>'
-            f'{lights}')
+            f'{dashes}<rect x="0" y="112" width="800" height="14" fill="#5a6282"/>'
+            '<rect x="0" y="126" width="800" height="58" fill="#262b44"/>'
+            '<rect x="0" y="126" width="800" height="4" fill="#1a1e33"/>'
+            f'{lamps}<rect x="0" y="184" width="800" height="466" fill="url(#w)"/>{"".join(ripples)}')
     return svg("0 -30 800 680", body, defs, density=1)
 
 
@@ -176,6 +190,6 @@ def draw():
     yield "Credit_Sky.svg", sky()
     name, text = skyline("Credit_SkylineFar", 3, 300, "#4a2d6e", "#ff9fc0")
     yield name + ".svg", text
-    name, text = skyline("Credit_SkylineNear", 11, 420, "#241a44", "#ffc23d")
+    name, text = skyline("Credit_SkylineNear", 11, 340, "#241a44", "#ffc23d")
     yield name + ".svg", text
     yield "Credit_Road.svg", road()

@@ -175,7 +175,10 @@ void CreditManager::ShowHighScore() {
 
 void CreditManager::ShowLeaderboardUI() {
     if (Service().isSignedIn()) {
-        // TODO: open the runner's board on the game service, once the service can show its boards.
+        // The board covers the road: the run waits behind it, as it would behind the system's own screen.
+        const float scale = Time::Scale();
+        Time::SetScale(0);
+        Service().ShowLeaderboard(k_RunnerLeaderboard, Handler<>(this, [scale] { Time::SetScale(scale); }));
         return;
     }
     GlobalUI::Instance().ShowCommonToast(ToGameText("LoginNotice_GooglePlay"));
