@@ -3,6 +3,7 @@
 import random
 
 OUTLINE = "#1a1330"
+LINE = f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"'
 
 # Each runner: body gradient, belly, glowing accent.
 RUNNERS = {
@@ -23,7 +24,7 @@ def runner(name, pose):
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient>'
             f'<radialGradient id="g"><stop offset="0" stop-color="{accent}" stop-opacity=".9"/>'
             f'<stop offset="1" stop-color="{accent}" stop-opacity="0"/></radialGradient>')
-    line = f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
+    line = LINE + ' stroke-linecap="round"'
     # Legs by pose: feet reach y = 0 when standing.
     legs = {
         "Run0": [(-12, -2, -18, 0), (10, -10, 16, -6)],
@@ -34,7 +35,7 @@ def runner(name, pose):
     parts = []
     # A soft shadow on the road, which stays there in a jump.
     if pose != "Jump":
-        parts.append('<ellipse cx="0" cy="0" rx="26" ry="5" fill="#000" opacity=".28"/>')
+        parts.append(shadow(26))
     body = []
     # Tail, behind the body.
     body.append(f'<path d="M-22,-26 Q-44,-22 -50,-8 Q-36,-14 -20,-14 Z" fill="url(#b)" {line}/>')
@@ -68,42 +69,44 @@ def runner(name, pose):
     return svg("-56 -80 112 86", "".join(parts), defs)
 
 
+def shadow(rx):
+    """The soft shadow under whatever stands on the road."""
+    return f'<ellipse cx="0" cy="0" rx="{rx}" ry="5" fill="#000" opacity=".28"/>'
+
+
 def cone():
-    line = f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"'
-    body = (f'<ellipse cx="0" cy="0" rx="26" ry="5" fill="#000" opacity=".28"/>'
-            f'<path d="M-24,-2 L24,-2 L20,-10 L-20,-10 Z" fill="#c4402a" {line}/>'
-            f'<path d="M-15,-10 L-5,-52 L5,-52 L15,-10 Z" fill="#ff7a3d" {line}/>'
+    body = (shadow(26) +
+            f'<path d="M-24,-2 L24,-2 L20,-10 L-20,-10 Z" fill="#c4402a" {LINE}/>'
+            f'<path d="M-15,-10 L-5,-52 L5,-52 L15,-10 Z" fill="#ff7a3d" {LINE}/>'
             '<path d="M-11,-24 L11,-24 L9,-34 L-9,-34 Z" fill="#fff2e0"/>'
             '<path d="M-3,-50 L-12,-14" stroke="#ffd2a8" stroke-width="3" opacity=".7"/>')
     return svg("-30 -58 60 64", body)
 
 
 def barrier():
-    line = f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"'
     stripes = "".join(f'<path d="M{x},-44 L{x + 12},-44 L{x + 2},-26 L{x - 10},-26 Z" fill="#1f2c4d"/>'
                       for x in range(-26, 30, 22))
-    body = (f'<ellipse cx="0" cy="0" rx="40" ry="5" fill="#000" opacity=".28"/>'
+    body = (shadow(40) +
             f'<path d="M-28,-26 L-32,-2 M28,-26 L32,-2" stroke="{OUTLINE}" stroke-width="8" stroke-linecap="round"/>'
             f'<path d="M-28,-26 L-32,-2 M28,-26 L32,-2" stroke="#9fb4dd" stroke-width="4" stroke-linecap="round"/>'
             f'<clipPath id="c"><rect x="-38" y="-44" width="76" height="18" rx="3"/></clipPath>'
             f'<rect x="-38" y="-44" width="76" height="18" rx="3" fill="#ffc23d"/>'
             f'<g clip-path="url(#c)">{stripes}</g>'
-            f'<rect x="-38" y="-44" width="76" height="18" rx="3" fill="none" {line}/>'
+            f'<rect x="-38" y="-44" width="76" height="18" rx="3" fill="none" {LINE}/>'
             '<circle cx="-30" cy="-50" r="5" fill="#ff3d7f" stroke="#1a1330" stroke-width="3"/>'
             '<circle cx="30" cy="-50" r="5" fill="#ff3d7f" stroke="#1a1330" stroke-width="3"/>')
     return svg("-44 -60 88 66", body)
 
 
 def tank():
-    line = f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"'
     wheels = "".join(f'<circle cx="{x}" cy="-9" r="5" fill="#39405a" stroke="{OUTLINE}" stroke-width="2"/>'
                      for x in (-26, -13, 0, 13, 26))
-    body = (f'<ellipse cx="0" cy="0" rx="44" ry="6" fill="#000" opacity=".28"/>'
-            f'<rect x="-38" y="-18" width="76" height="17" rx="8" fill="#2b3350" {line}/>{wheels}'
-            f'<path d="M-34,-18 L-28,-30 L30,-30 L36,-18 Z" fill="#6f8f4e" {line}/>'
+    body = (shadow(44) +
+            f'<rect x="-38" y="-18" width="76" height="17" rx="8" fill="#2b3350" {LINE}/>{wheels}'
+            f'<path d="M-34,-18 L-28,-30 L30,-30 L36,-18 Z" fill="#6f8f4e" {LINE}/>'
             f'<path d="M-62,-40 L-10,-36" stroke="{OUTLINE}" stroke-width="9" stroke-linecap="round"/>'
             '<path d="M-62,-40 L-10,-36" stroke="#8fae68" stroke-width="4" stroke-linecap="round"/>'
-            f'<path d="M-16,-30 Q-14,-46 4,-46 Q20,-46 20,-30 Z" fill="#86a862" {line}/>'
+            f'<path d="M-16,-30 Q-14,-46 4,-46 Q20,-46 20,-30 Z" fill="#86a862" {LINE}/>'
             '<circle cx="6" cy="-38" r="3" fill="#ffc23d"/>')
     return svg("-68 -52 114 58", body)
 
