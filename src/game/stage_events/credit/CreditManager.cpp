@@ -66,7 +66,6 @@ void CreditManager::OnStarted() {
     SceneLoader::Instance().FadeIn();
     AchievementManager::Instance().Init();
     LoadHighScore();
-    if (m_HighScore <= 0) highScoreText->SetActive(false);
     Retry();
     // The music that Retry asked for is still loading, so only the last scene's sound stops here.
     SoundManager::StopAll();
@@ -162,10 +161,15 @@ void CreditManager::LogRunEnd() const {
 }
 
 void CreditManager::LoadHighScore() {
-    if (!Save().isLoaded()) return;
-    const auto achievement = Save().GetAchievement(k_RunnerAchievement);
-    m_HighScore = achievement ? static_cast<float>(achievement->value) : 0;
-    if (m_HighScore > 0) ShowHighScore();
+    if (Save().isLoaded()) {
+        const auto achievement = Save().GetAchievement(k_RunnerAchievement);
+        m_HighScore = achievement ? static_cast<float>(achievement->value) : 0;
+    }
+    if (m_HighScore > 0) {
+        ShowHighScore();
+    } else {
+        highScoreText->SetActive(false);
+    }
 }
 
 void CreditManager::ShowHighScore() {
