@@ -4,9 +4,20 @@
 #include "game/app/bundles/AssetBundleLoader.h"
 #include "game/app/bundles/TableLoader.h"
 #include "game/core/MetaData.h"
+#include "game/core/StringUtils.h"
 #include "game/tables/GameData.h"
 
 DEFINE_COMPONENT(CreditTextChanger)
+
+namespace {
+
+/// A cell may name a text, so that a role reads in the player's language; a name of a person is shown as it is.
+std::string InPlayersLanguage(const std::string& cell) {
+    const std::string text = ToGameText(cell);
+    return text.empty() ? cell : text;
+}
+
+}  // namespace
 
 void CreditTextChanger::OnStarted() {
     // A scene opened without the title has no tables yet; they can be read when their bundle is at hand.
@@ -25,7 +36,7 @@ void CreditTextChanger::ChangeText() {
     if (!data.isLoaded() || data.creditList.empty()) return;
     if (m_Index >= static_cast<int>(data.creditList.size())) m_Index = 0;
     const CreditData& row = *data.creditList[static_cast<size_t>(m_Index)];
-    roleText->SetText(row.role);
-    nameText->SetText(row.name);
+    roleText->SetText(InPlayersLanguage(row.role));
+    nameText->SetText(InPlayersLanguage(row.name));
     m_Index = (m_Index + 1) % static_cast<int>(data.creditList.size());
 }
