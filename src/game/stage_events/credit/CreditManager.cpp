@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
+#include "game/platform/cloud/RunnerLeaderboard.h"
 #include "game/shop/achievements/AchievementManager.h"
 #include "game/stage_events/credit/CreditTextChanger.h"
 #include "game/stage_events/credit/ObstacleSpawner.h"
@@ -25,8 +26,6 @@ DEFINE_COMPONENT(CreditManager)
 
 namespace {
 
-constexpr const char* k_RunnerAchievement = "KaijuRunPlay";
-constexpr const char* k_RunnerLeaderboard = "Ded! Ezuvo!";
 constexpr const char* k_DungeonType = "credit";
 constexpr const char* k_LevelTimer = "IncreaseLevel";
 constexpr int k_JumpSound = 0;
@@ -143,7 +142,8 @@ void CreditManager::GameOver() {
 }
 
 void CreditManager::RecordBestRun() const {
-    if (Service().isSignedIn()) Service().ReportScore(k_RunnerLeaderboard, WholeMetres(m_HighScore), nullptr);
+    if (Service().isSignedIn())
+        Service().ReportScore(RunnerLeaderboard::k_Leaderboard, WholeMetres(m_HighScore), nullptr);
     Events().onKaijuRunPlay.Raise(WholeMetres(score));
     Save().SaveAchievements();
 }
@@ -162,7 +162,7 @@ void CreditManager::LogRunEnd() const {
 
 void CreditManager::LoadHighScore() {
     if (Save().isLoaded()) {
-        const auto achievement = Save().GetAchievement(k_RunnerAchievement);
+        const auto achievement = Save().GetAchievement(RunnerLeaderboard::k_Achievement);
         m_HighScore = achievement ? static_cast<float>(achievement->value) : 0;
     }
     if (m_HighScore > 0) {
@@ -182,7 +182,8 @@ void CreditManager::ShowLeaderboardUI() {
         // The board covers the road: the run waits behind it, as it would behind the system's own screen.
         const float scale = Time::Scale();
         Time::SetScale(0);
-        Service().ShowLeaderboard(k_RunnerLeaderboard, Handler<>(this, [scale] { Time::SetScale(scale); }));
+        Service().ShowLeaderboard(RunnerLeaderboard::k_Leaderboard,
+                                  Handler<>(this, [scale] { Time::SetScale(scale); }));
         return;
     }
     GlobalUI::Instance().ShowCommonToast(ToGameText("LoginNotice_GooglePlay"));
