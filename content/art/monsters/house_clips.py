@@ -8,6 +8,7 @@ import math
 
 from _bosses import brinemaw
 from _creature import INK, flat, line, oval, polar, polygon
+from _small_species import driftbell
 from _torvanax import torvanax
 from monsters import placed, rays, rounded
 
@@ -112,14 +113,18 @@ def title(frame):
 
 def card(frame):
     """A card turns in the light, its foil catching a sheen."""
+    creature = driftbell()
+    *point, radius = creature.face
     width, height = TALL
     squeeze = (1, .7, .4, .7)[frame]
     sheen = -30 + frame * 26
     metal = ('<linearGradient id="card-metal" x2=".7" y2="1"><stop stop-color="#c9ffe6"/><stop offset=".5" '
              'stop-color="#45e0a0"/><stop offset="1" stop-color="#157a5c"/></linearGradient>')
     body = (f'<rect x="-20" y="-30" width="40" height="58" rx="5" fill="url(#card-metal)" stroke="{INK}" '
-            'stroke-width="2"/><rect x="-15" y="-25" width="30" height="36" rx="3" fill="#1f2c4d"/>'
-            + flat(oval(0, -8, 9, 10), "#ff3d7f") + line(oval(0, -8, 9, 10), INK, 1.5)
+            'stroke-width="2"/><clipPath id="card-window"><rect x="-15" y="-25" width="30" height="36" rx="3"/>'
+            '</clipPath><g clip-path="url(#card-window)"><rect x="-15" y="-25" width="30" height="36" fill="#1f2c4d"/>'
+            + creature.halo(0, -6, 18) + placed(creature, point, (0, -5), 13 / radius) + "</g>"
+            + f'<rect x="-15" y="-25" width="30" height="36" rx="3" fill="none" stroke="{INK}" stroke-width="1.5"/>'
             + "".join(sparkle(-10 + step * 10, 19, 3, "#ffc23d") for step in range(3))
             + f'<path d="M{sheen} -30l10 0l-14 58h-10Z" fill="#fff" opacity=".45"/>')
     return (sky(TALL, "#111a30", "#157a5c") + metal + rays((30, 46), 80, "#c9ffe6", .1)
@@ -161,7 +166,7 @@ def draw():
     for name, painter, size, _ in CLIPS:
         frames += [face(f"{name}{frame}", size, painter(frame)) for frame in range(FRAMES)]
     # The monsters' paints, which every frame of theirs shares.
-    defs = brinemaw().defs() + torvanax().defs()
+    defs = brinemaw().defs() + torvanax().defs() + driftbell().defs()
     boards = [board(f"Billboard_{'Wide' if size == WIDE else 'Tall'}_{theme}", size, THEMES[theme])
               for _, _, size, theme in CLIPS]
     yield "house_clips.svg", f'<svg xmlns="http://www.w3.org/2000/svg">{defs}{"".join(frames + boards)}</svg>'

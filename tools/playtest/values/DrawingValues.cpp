@@ -6,13 +6,16 @@
 
 namespace {
 
-/// Where the object's own drawable sorts, as "layer order": "drawn.Board/face" reads "Default 171".
-const Value k_Drawn("drawn.", [](const std::string& path) {
+/// The object's own drawable, as the renderer sorts it.
+const Drawable& DrawableOf(const std::string& path) {
     const std::vector<SceneObject*> objects = Objects::Matching({path});
     if (objects.empty()) throw Value::Unavailable(Objects::DescribeAbsence({path}));
     const Drawable* drawable = objects.front()->GetPointer<Drawable>();
     if (!drawable) throw Value::Unavailable(fmt::format("{} draws nothing", objects.front()->Path()));
-    return fmt::format("{} {}", drawable->layer.name(), drawable->order);
-});
+    return *drawable;
+}
+
+const Value k_Layer("drawn.layer.", [](const std::string& path) { return DrawableOf(path).layer.name(); });
+const Value k_Order("drawn.order.", [](const std::string& path) { return DrawableOf(path).order; });
 
 }  // namespace
