@@ -6,6 +6,7 @@
 #include "game/ads/billboard/BillboardAdDisplay.h"
 #include "game/ads/billboard/BillboardAdGroup.h"
 #include "game/ads/billboard/BillboardAdSetting.h"
+#include "game/ads/billboard/SimpleBillboardAdTexture.h"
 #include "tests/game/ads/ScriptedAds.h"
 #include "tests/support/RulesTest.h"
 
@@ -175,6 +176,29 @@ TEST_F(BillboardTest, ATexturePlaysItsClipWhenNoAdComesInTimeAndAnAdWhenOneDoes)
     EXPECT_EQ(texture("late")->frameCount(), 2);
     EXPECT_TRUE(texture("late")->shown());
     EXPECT_EQ(texture("served")->shown()->name, "Poster");
+}
+
+TEST_F(BillboardTest, ASimpleTextureSetsUpAChannelByItsTypeAndStops) {
+    struct Case {
+        const char* type;
+        bool staticContent, images, videos;
+    };
+    for (const Case& c : {Case{"DynamicImageAndVideo", false, true, true}, Case{"DynamicVideo", false, false, true},
+                          Case{"DynamicImage", false, true, false}, Case{"StaticImage", true, true, false}}) {
+        const Ref<SceneObject> object = Build(fmt::format(
+            R"(<Object with="SimpleBillboardAdTexture" channelName="Moon_a" channelType="{}" defaultClip="Sea"/>)",
+            c.type));
+        RunFrames();
+        const auto* texture = object->GetPointer<AdChannelTexture>();
+        ASSERT_TRUE(texture) << c.type;
+        EXPECT_EQ(texture->channelName, "Moon_a");
+        EXPECT_EQ(texture->defaultClip, "Sea");
+        EXPECT_TRUE(texture->flipX);
+        EXPECT_EQ(std::tuple(texture->staticContent, texture->imagesAllowed, texture->videosAllowed),
+                  std::tuple(c.staticContent, c.images, c.videos))
+            << c.type;
+        EXPECT_FALSE(object->GetPointer<SimpleBillboardAdTexture>()->IsEnabled());
+    }
 }
 
 }  // namespace
