@@ -1,5 +1,7 @@
 #include "services/Settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 
@@ -34,6 +36,16 @@ public:
         const auto number = m_Node.is_number() ? m_Node.value<Number>() : std::nullopt;
         if (!number || !(*number > 0)) Fail("must be a number above 0");
         return *number;
+    }
+
+    /// Empty, or exactly this many hexadecimal digits.
+    std::string HexKey(std::size_t digits) const {
+        std::string key = Text();
+        const bool isHex =
+            std::ranges::all_of(key, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        if (!key.empty() && (key.size() != digits || !isHex))
+            Fail(fmt::format("must be {} hexadecimal digits", digits));
+        return key;
     }
 
     fs::path Path() const { return Text().empty() ? fs::path() : m_File.parent_path() / Text(); }
@@ -113,6 +125,9 @@ void Apply(const Value& value, Settings& settings) {
         {"saved_games.scrambling_key", [&] { settings.savedGames.scramblingKey = value.Text(); }},
         {"ads.units",                  [&] { settings.ads.units = value.TextMap(); }},
         {"ads.offerwall_key",          [&] { settings.ads.offerwallKey = value.Text(); }},
+        {"ads.billboard_android_key",  [&] { settings.ads.billboardAndroidKey = value.HexKey(24); }},
+        {"ads.billboard_ios_key",      [&] { settings.ads.billboardIosKey = value.HexKey(24); }},
+        {"ads.billboard_test_android_key", [&] { settings.ads.billboardTestAndroidKey = value.HexKey(24); }},
         {"records.file",               [&] { settings.records.file = value.Path(); }},
         {"records.max_bytes",          [&] { settings.records.maxBytes = value.Positive<std::int64_t>(); }},
         {"attribution.app_token",      [&] { settings.attribution.appToken = value.Text(); }},

@@ -53,6 +53,11 @@ struct Settings {
     struct Ads {
         std::map<std::string, std::string> units;  ///< Ad unit ids by placement name.
         std::string offerwallKey;
+        /// The billboards' app keys, 24 hexadecimal digits each; empty: the boards play the game's own clips.
+        std::string billboardAndroidKey;
+        std::string billboardIosKey;
+        /// The Android key that a development build on the desktop uses.
+        std::string billboardTestAndroidKey;
 
         /// A placement without a unit of its own goes by its name.
         std::string UnitOf(const std::string& placement) const;

@@ -20,6 +20,8 @@ TEST(SettingsTest, TheExampleChangesNothingUntilItsValuesAreTurnedOn) {
     EXPECT_EQ(on.savedGames.scramblingKey, off.savedGames.scramblingKey);
     EXPECT_EQ(on.ads.UnitOf("AppOpen"), "unit-3");
     EXPECT_EQ(on.developerLog.path, "/prod/log");
+    EXPECT_EQ(on.ads.billboardAndroidKey, "0123456789abcdef01234567");
+    EXPECT_TRUE(off.ads.billboardAndroidKey.empty() && off.ads.billboardIosKey.empty());
 }
 
 TEST(SettingsTest, ATimeServerMayNameItsPort) {
@@ -39,6 +41,8 @@ TEST(SettingsTest, AMistakeNamesFileAndLine) {
         {"[time]\nservers = [\n'a',\n'b:99999']", "s.toml:4: \"time.servers\" needs a port"},
         {"[records]\nmax_bytes = 0", "s.toml:2: \"records.max_bytes\" must be a number above 0"},
         {"url = 'https://a'", "s.toml:1: \"url\" must be a table"},
+        {"[ads]\nbillboard_ios_key = '0123456789abcdef0123456'", "\"ads.billboard_ios_key\" must be 24 hexadecimal"},
+        {"[ads]\nbillboard_android_key = '0123456789abcdef0123456g'", "must be 24 hexadecimal digits"},
         {"\n[developer_log]\nhost = 'a'", "s.toml:2: \"developer_log\" needs region"},
     };
     for (const auto& [text, complaint] : mistakes) {

@@ -27,9 +27,10 @@ void EngineTest::RunSeconds(double seconds) {
     RunFrames(static_cast<int>(std::lround(seconds * 60)));
 }
 
-void EngineTest::AddAsset(const std::string& kind, const std::string& name, const std::string& text) {
+void EngineTest::AddAsset(const std::string& kind, const std::string& name, const std::string& text,
+                          const std::string& details) {
     Assets::Unmount(m_Pack);
-    m_Pack->Add(kind, name, text);
+    m_Pack->Add(kind, name, text, details);
     Assets::Mount(m_Pack);
 }
 

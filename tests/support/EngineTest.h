@@ -17,8 +17,10 @@ protected:
     static void RunFrames(int count = 1);
     static void RunSeconds(double seconds);
 
-    /// Adds content to a pack that is mounted for this test.
-    void AddAsset(const std::string& kind, const std::string& name, const std::string& text);
+    /// Adds content to a pack that is mounted for this test; `details` are those of a pack's index, such as a sprite's
+    /// atlas and place.
+    void AddAsset(const std::string& kind, const std::string& name, const std::string& text,
+                  const std::string& details = {});
     /// Instantiates the markup as a template called "Inline".
     Ref<SceneObject> Build(const std::string& markup);
 

@@ -8,6 +8,7 @@ public:
         if (!s_Instance) s_Instance = new T();
         return *s_Instance;
     }
+    static bool hasInstance() { return s_Instance != nullptr; }
 
 private:
     static inline T* s_Instance = nullptr;

@@ -56,6 +56,9 @@ public:
     virtual void LoadRewarded(const std::string& unitId, LoadCallback onLoaded) = 0;
     virtual void LoadAppOpen(const std::string& unitId, LoadCallback onLoaded) = 0;
     virtual void LoadNative(const std::string& unitId, std::function<void(std::shared_ptr<NativeAd>)> onLoaded) = 0;
-    /// Answers with the name of a sprite for the billboard on that channel, or with the empty text.
+    /// Opens the billboards' channels for this app; the loads below wait for nothing else.
+    virtual void StartBillboards(const std::string& appKey, const std::string& appId) = 0;
+    /// Answers with the name of a sprite for the billboard on that channel, or with the empty text when there is no
+    /// ad for it, so that the board plays its own clip.
     virtual void LoadBillboard(const std::string& channel, std::function<void(std::string)> onLoaded) = 0;
 };

@@ -55,8 +55,10 @@ void HouseAds::LoadNative(const std::string&, std::function<void(std::shared_ptr
     m_Replies.Post(std::move(onLoaded), std::move(ad));
 }
 
+void HouseAds::StartBillboards(const std::string&, const std::string&) {}
+
 void HouseAds::LoadBillboard(const std::string&, std::function<void(std::string)> onLoaded) {
-    m_Replies.Post(std::move(onLoaded), k_Picture);
+    m_Replies.Post(std::move(onLoaded), std::string());
 }
 
 void HouseAds::Load(std::function<void(const AdEvents&)> play, LoadCallback onLoaded) {

@@ -34,7 +34,10 @@ struct ScriptedAds : AdService {
     void LoadNative(const std::string&, std::function<void(std::shared_ptr<NativeAd>)> onLoaded) override {
         nativeLoads.push_back(std::move(onLoaded));
     }
-    void LoadBillboard(const std::string&, std::function<void(std::string)>) override {}
+    void StartBillboards(const std::string& appKey, const std::string&) override { billboardKey = appKey; }
+    void LoadBillboard(const std::string& channel, std::function<void(std::string)> onLoaded) override {
+        billboardLoads.emplace_back(channel, std::move(onLoaded));
+    }
 
     /// Ends the oldest load, and gives its ad unit.
     std::string EndLoad(bool succeeds = true) {
@@ -53,6 +56,8 @@ struct ScriptedAds : AdService {
 
     std::deque<Load> loads;
     std::vector<std::function<void(std::shared_ptr<NativeAd>)>> nativeLoads;
+    std::string billboardKey;
+    std::vector<std::pair<std::string, std::function<void(std::string)>>> billboardLoads;
     AdEvents shown;
     int shownCount = 0;
 };
