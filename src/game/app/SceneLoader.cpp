@@ -27,6 +27,10 @@ void SceneLoader::GotoInGame() {
     FadeOut(MetaData::k_SceneName_InGame);
 }
 
+void SceneLoader::GotoBrazil() {
+    FadeOut(MetaData::k_SceneName_Brazil);
+}
+
 void SceneLoader::GotoInGameInstantly() {
     GotoScene(TransitionType::None, MetaData::k_SceneName_InGame);
 }

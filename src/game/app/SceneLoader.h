@@ -20,7 +20,8 @@ public:
     void GotoTitle();
     void GotoInGame();
     void GotoInGameInstantly();
-    // TODO: go to the UFO event stage and the credits once those scenes exist.
+    void GotoBrazil();
+    // TODO: go to the credits once that scene exists.
     void GotoScene(TransitionType transitionType, std::string sceneName);
 
     void FadeOut(std::string nextSceneName);
@@ -34,7 +35,7 @@ public:
     static Routine RemoveScene(std::string sceneName);
     static void ResetForNewScene();
 
-    COMPONENT(SceneLoader, Component, FIELDS(sceneFadeOutInTransition), ACTIONS(GotoTitle, GotoInGame))
+    COMPONENT(SceneLoader, Component, FIELDS(sceneFadeOutInTransition), ACTIONS(GotoTitle, GotoInGame, GotoBrazil))
 
 protected:
     void OnStarted() override;
