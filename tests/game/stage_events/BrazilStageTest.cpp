@@ -9,8 +9,8 @@ TEST(BrazilStageTest, HitsPayTheDpsOfEveryCityAndGoldenOnesPayGemsToo) {
         int64_t rodad;
     };
     const NumberSet dps(1500.0);
-    for (const Case& c : {Case{10, 2, 5, 3, 20, 6}, Case{0, 0, 5, 3, 0, 0}, Case{3, 4, 0, 0, 3, 0},
-                          Case{0, 1, 20, 2, 20, 2}}) {
+    for (const Case& c :
+         {Case{10, 2, 5, 3, 20, 6}, Case{0, 0, 5, 3, 0, 0}, Case{3, 4, 0, 0, 3, 0}, Case{0, 1, 20, 2, 20, 2}}) {
         const BrazilManager::Reward reward =
             BrazilManager::RewardFor(c.normalHits, c.specialHits, dps, c.specialUfoCoin, c.specialUfoRodad);
         EXPECT_EQ(reward.coin.ToString(), (dps * NumberSet(c.coinsPerDps)).ToString())
