@@ -1,6 +1,9 @@
 #include "game/stage_events/ufo/BrazilManager.h"
 
 #include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
@@ -113,16 +116,21 @@ void BrazilManager::OnStarted() {
     timeSlider->SetValue(1);
     remainTimeText->SetActive(false);
     remainTimeText2->SetActive(false);
-    OpenStartDialogue();
 
     Events().onRequestAD.Raise(AdsType::EventStage);
     SoundManager::StopAll();
+    OpenStartDialogue();
 }
 
 void BrazilManager::OpenStartDialogue() {
-    const auto row = GameData::Instance().dialogues.GetOrDefault(startDialogueID);
     // A scene started on its own has no tables, and goes straight to the countdown.
-    if (!row) return StartCountDown();
+    if (!GameData::Instance().isLoaded()) return StartCountDown();
+    const auto row = GameData::Instance().dialogues.GetOrDefault(startDialogueID);
+    if (!row) {
+        // The stage goes on without its opening words, but the slip in the content is reported.
+        StartCountDown();
+        throw std::runtime_error(fmt::format("the dialogue sheet has no row \"{}\"", startDialogueID));
+    }
     dialogue->Open({.dialogueID = row->dialogueID,
                     .face = npcSpriteDictionary->GetSprite(row->talkerImage),
                     .msg = row->msg(),
