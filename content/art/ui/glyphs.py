@@ -80,6 +80,8 @@ GLYPHS = {
     "Trash": line("M8 12H40M19 6H29", 4) + solid("M12 19H36L34 42H14Z"),
     "Tap": solid("M18 27V14A3 3 0 0 1 24 14V24L36 26Q40 27 39 32L37 43H20L10 31Q10 26 14 28L18 32Z")
            + line("M12 16A9.5 9.5 0 1 1 30 16", 2.5),
+    "Pause": solid("M12 9H20V39H12ZM28 9H36V39H28Z"),
+    "Saucer": solid("M15 23A9 9 0 0 1 33 23Z") + solid("M4 28Q24 17 44 28Q24 37 4 28Z") + line("M16 39L13 44M32 39L35 44", 3),
 }
 
 

@@ -27,6 +27,10 @@ void SceneLoader::GotoInGame() {
     FadeOut(MetaData::k_SceneName_InGame);
 }
 
+void SceneLoader::GotoBrazil() {
+    FadeOut(MetaData::k_SceneName_Brazil);
+}
+
 void SceneLoader::GotoCredit() {
     FadeOut(MetaData::k_SceneName_Credit);
 }

@@ -20,7 +20,8 @@ public:
     void GotoTitle();
     void GotoInGame();
     void GotoInGameInstantly();
-    // TODO: go to the UFO event stage once that scene exists.
+    /// To the UFO event stage, from the event city on the world map.
+    void GotoBrazil();
     void GotoScene(TransitionType transitionType, std::string sceneName);
     /// To the credits runner, from the settings.
     void GotoCredit();
@@ -36,7 +37,8 @@ public:
     static Routine RemoveScene(std::string sceneName);
     static void ResetForNewScene();
 
-    COMPONENT(SceneLoader, Component, FIELDS(sceneFadeOutInTransition), ACTIONS(GotoTitle, GotoInGame, GotoCredit))
+    COMPONENT(SceneLoader, Component, FIELDS(sceneFadeOutInTransition),
+              ACTIONS(GotoTitle, GotoInGame, GotoBrazil, GotoCredit))
 
 protected:
     void OnStarted() override;

@@ -12,6 +12,7 @@
 #include "game/city/worldmap/SelectCityPanel.h"
 #include "game/core/MetaData.h"
 #include "game/core/TextFormat.h"
+#include "game/platform/TimeUtils.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
@@ -28,6 +29,12 @@ const CityData* RowOf(std::string_view cityID) {
     const auto found = cities.find(cityID);
     return found == cities.end() ? nullptr : found->second.get();
 }
+
+/// Schedules the next event once the last one has passed or was cleared.
+void TryOpenEvent() {
+    SpecialStageSave& stage = Save().specialStage();
+    if (!stage.IsOpenedClient()) stage.TryOpenNext();
+}
 }  // namespace
 
 void CityButton::Init(std::string cityID, Ref<PlanetMovement> planetMovement) {
@@ -43,11 +50,20 @@ void CityButton::Init(std::string cityID, Ref<PlanetMovement> planetMovement) {
         if (plate) plate->SetPivot(row->showInfoLeft ? plateLeftPivot : plateRightPivot);
     }
     coinBalloonObject->SetActive(false);
+    if (isRio()) {
+        TryOpenEvent();
+        WorldMap().ufoEventButton->onClick.Add(this, &CityButton::OnClick);
+    }
     UpdateUI();
+}
+
+bool CityButton::isRio() const {
+    return m_CityID == MetaData::k_CityID_Rio;
 }
 
 void CityButton::OnEnabled() {
     m_IsShowInfo = false;
+    if (isRio()) TryOpenEvent();
     CallRepeating(defeatBlinkInterval, defeatBlinkInterval, {this, &CityButton::Blink}, "Blink");
 }
 
@@ -57,6 +73,8 @@ void CityButton::OnDisabled() {
 
 void CityButton::UpdateUI() {
     m_Save = Save().GetCity(m_CityID);
+    if (isRio()) return ShowRio();
+    eventBalloonObject->SetActive(false);
     const CityData* row = RowOf(m_CityID);
     const bool hasScene = row && row->use;
     const CitySave::Phase phase = hasScene && m_Save ? m_Save->phase : CitySave::Phase::Lock;
@@ -88,6 +106,45 @@ void CityButton::ShowMarks(CitySave::Phase phase, bool isDefeat) const {
     show(attackEdge, isDefeat);
     show(attackMark, isDefeat);
     show(attackTarget, isDefeat);
+}
+
+void CityButton::ShowRio() {
+    const SpecialStageSave& stage = Save().specialStage();
+    const TimeSpan remain = stage.GetRemainTimeClient();
+    if (!stage.IsOpenedClient() || remain <= TimeSpan()) return CloseRio();
+    const std::string remainText = TimeUtils::TimeToStringHHMMSS(static_cast<int64_t>(remain.totalSeconds()));
+    eventRemainText->SetText(remainText);
+    WorldMap().ufoEventRemainText->SetText(remainText);
+    SetWholeButtonShown(true);
+    WorldMap().ufoEventButton->SetActive(true);
+    // The amber edge of a place that waits for the player, without a dispatch's coin.
+    ShowMarks(CitySave::Phase::CanDispatch, false);
+    openLevelLock->SetActive(false);
+    m_Button->SetInteractable(true);
+    cityNameText->color = nameColor_Opened;
+    cityStateText->SetText(GameData::Instance().GetText("EVENT"));
+    cityStateText->color = stateColor_Current;
+    cityCoinObject->SetActive(false);
+    flagImage->color = flagColor_Normal;
+    coinBalloonObject->SetActive(false);
+    eventBalloonObject->SetActive(true);
+}
+
+void CityButton::CloseRio() {
+    eventBalloonObject->SetActive(false);
+    SetWholeButtonShown(false);
+    openLevelLock->SetActive(false);
+    m_Button->SetInteractable(false);
+    WorldMap().ufoEventButton->SetActive(false);
+    const SelectCityPanel& panel = *WorldMap().selectCityPanel;
+    if (panel.IsActive() && panel.cityID() == m_CityID) WorldMap().ClearTarget();
+}
+
+void CityButton::SetWholeButtonShown(bool shown) const {
+    rootCanvasGroup->SetOpacity(shown ? 1 : 0);
+    rootCanvasGroup->interactable = shown;
+    // A pin that cannot be seen must not catch the finger meant for the globe.
+    rootCanvasGroup->blocksInput = shown;
 }
 
 void CityButton::ShowLocked() {
@@ -138,6 +195,10 @@ bool CityButton::CanShowCoinBalloon() const {
 }
 
 void CityButton::OnClick() {
+    if (isRio()) {
+        WorldMap().OpenSelectCityPanel(m_CityID);
+        return AfterOpeningPanel();
+    }
     const auto save = Save().GetCity(m_CityID);
     const CityData* row = RowOf(m_CityID);
     if (!save || !row || !row->use) return;
@@ -148,6 +209,10 @@ void CityButton::OnClick() {
     } else {
         return;
     }
+    AfterOpeningPanel();
+}
+
+void CityButton::AfterOpeningPanel() {
     WorldMap().ShowPanelButtons(false);
     if (m_PlanetMovement && marker) m_PlanetMovement->SetTarget(marker);
 }

@@ -16,7 +16,8 @@ class Widget;
 
 /// A city's pin on the globe: its name, flag and state (locked with the level that opens it, ready for dispatch,
 /// the current city, another open city with its waiting income, or under attack). A tap opens the city's side panel
-/// and turns the globe to it. A city that has no scene yet (not `use`) stays locked whatever its level.
+/// and turns the globe to it. A city that has no scene yet (not `use`) stays locked whatever its level. The event city
+/// shows only while its event is open, with a balloon that counts down the time left.
 class CityButton : public Component {
 public:
     Ref<Animator> animator;
@@ -42,7 +43,10 @@ public:
     /// The plate's edge and mark for each state; a look may leave them out.
     Ref<SceneObject> lockedEdge, openEdge, attackEdge, dispatchEdge;
     Ref<SceneObject> openMark, attackMark, attackTarget;
-    // TODO: the event city's balloon and countdown, once the event stage can be opened from the map.
+    Ref<SceneObject> eventBalloonObject;
+    Ref<Text> eventRemainText;
+    /// The whole pin, which the event city fades out while its event is closed.
+    Ref<Group> rootCanvasGroup;
 
     const std::string& cityID() const { return m_CityID; }
     bool isShowInfo() const { return m_IsShowInfo; }
@@ -52,13 +56,14 @@ public:
     void OnClick();
     void ShowCityButton(bool value);
     bool CanShowCoinBalloon() const;
+    void CloseRio();
 
     COMPONENT(CityButton, Component,
               FIELDS(animator, infoPanelObject, cityNameText, openLevelLock, cityStateText, cityCoinObject,
                      cityCoinText, flagImage, coinBalloonObject, coinTextMesh, nameColor_Current, nameColor_Opened,
                      nameColor_CanDispatch, nameColor_Defeat, nameColor_Closed, stateColor_Current, stateColor_Opened,
                      stateColor_CanDispatch, stateColor_Defeat, stateColor_Closed, flagColor_Normal, flagColor_Closed,
-                     defeatBlinkInterval),
+                     defeatBlinkInterval, eventBalloonObject, eventRemainText, rootCanvasGroup),
               OPTIONAL(marker, plate, plateLeftPivot, plateRightPivot, lockedEdge, openEdge, attackEdge, dispatchEdge,
                        openMark, attackMark, attackTarget),
               ACTIONS(OnClick, UpdateUI))
@@ -68,6 +73,10 @@ protected:
     void OnDisabled() override;
 
 private:
+    bool isRio() const;
+    void ShowRio();
+    void SetWholeButtonShown(bool shown) const;
+    void AfterOpeningPanel();
     void ShowLocked();
     void ShowOpened(const CitySave& save);
     void Blink();

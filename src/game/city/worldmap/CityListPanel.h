@@ -59,6 +59,9 @@ public:
     /// Opens the operator room; it shows her in the costume she wears.
     Ref<Button> operatorButton;
     Ref<Image> operatorImage;
+    /// Shown while the UFO event is open; it opens the event city's panel, and counts down the time left.
+    Ref<Button> ufoEventButton;
+    Ref<Text> ufoEventRemainText;
     // TODO: the offerwall side button and the cloud hint, with their screens.
 
     static constexpr double k_UpdateUI_Interval = 1.0;
@@ -108,7 +111,7 @@ public:
                      moonRewardMarkObject, enterMoonStageButton, areaSelectPanel, moonSideButtonsCanvasGroup,
                      moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
                      moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieDungeonButton, operatorButton,
-                     operatorImage),
+                     operatorImage, ufoEventButton, ufoEventRemainText),
               OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewMark),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
                       ShowEarth, ShowMoon, UpdateUI, OpenAreaSelectPanel, CloseAreaPanels, OnClickAchievementButton,

@@ -7,14 +7,15 @@
 #include "game/battle/InGameManager.h"
 #include "game/city/hq/HQManager.h"
 #include "game/city/worldmap/CityListPanel.h"
+#include "game/core/MetaData.h"
+#include "game/core/TimeManager.h"
+#include "game/platform/TimeUtils.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GlobalUI.h"
 
 DEFINE_COMPONENT(SelectCityPanel)
-
-// TODO: the event city's block and its way into the event stage, once that scene exists.
 
 void SelectCityPanel::OnCreated() {
     enterButton->onClick.Add(this, &SelectCityPanel::EnterCity);
@@ -41,7 +42,14 @@ void SelectCityPanel::UpdateUI() {
         if (SpritePtr flag = GlobalUI::Instance().GetSprite(row->second->countryCode))
             flagImage->SetSprite(std::move(flag));
     }
-    infoObject->SetActive(true);
+    if (m_CityID == MetaData::k_CityID_Rio) {
+        // The look of a city at peace, whichever city the panel showed before.
+        ShowDefeat(false);
+        stageText->SetText(data.GetText("EVENT"));
+        ShowProgress(false);
+        return;
+    }
+    ShowProgress(true);
     const auto save = Save().GetCity(m_CityID);
     if (!save) return;
     stageText->SetText(std::to_string(save->stage));
@@ -56,6 +64,12 @@ void SelectCityPanel::UpdateUI() {
     }
 }
 
+void SelectCityPanel::ShowProgress(bool shown) {
+    infoObject->SetActive(shown);
+    buildingInfoObject->SetActive(shown);
+    eventInfoObject->SetActive(!shown);
+}
+
 void SelectCityPanel::ShowDefeat(bool isDefeat) {
     for (const Ref<Image>& frame : frameImages) frame->color = isDefeat ? frameDefeatColor : frameColor;
     cityNameText->color = isDefeat ? cityNameDefeatColor : cityNameColor;
@@ -67,6 +81,7 @@ void SelectCityPanel::ShowDefeat(bool isDefeat) {
 }
 
 void SelectCityPanel::EnterCity() {
+    if (m_CityID == MetaData::k_CityID_Rio) return EnterEvent();
     if (m_CityID == Save().currentCityID()) {
         // The battle goes on where it was, under a fade.
         SceneLoader::Instance().FadeOutAndIn({this, [] { HQManager::Instance().ShowHQ(false); }});
@@ -74,6 +89,21 @@ void SelectCityPanel::EnterCity() {
     }
     HQManager::Instance().cityListPanel->ClearTarget();
     InGameManager::ChangeCity(m_CityID);
+}
+
+// The device clock could be set to any day, so the way in asks the network.
+void SelectCityPanel::EnterEvent() {
+    TimeManager::Instance().PauseAll();
+    GlobalUI::Instance().ShowCommonLoadingUI();
+    TimeUtils::TryGetNetworkUtcTimeAsync([](std::optional<DateTime> now) {
+        TimeManager::Instance().ResumeAll();
+        GlobalUI::Instance().HideCommonLoadingUI();
+        if (now && Save().specialStage().IsOpenedServer(*now)) {
+            SceneLoader::Instance().GotoBrazil();
+        } else {
+            GlobalUI::Instance().ShowCommonNetworkErrorPopup();
+        }
+    });
 }
 
 void SelectCityPanel::OnTouchBackground() {

@@ -10,7 +10,8 @@ class Image;
 class Text;
 
 /// The side panel of an open city: its stage, buildings, DPS and kills, or the monster that attacks it, and the way
-/// in. Entering the current city closes the HQ; entering another changes the city.
+/// in. Entering the current city closes the HQ; entering another changes the city. The event city shows what its
+/// event is instead, and enters the UFO event stage once network time says that the event is open.
 class SelectCityPanel : public Component {
 public:
     static constexpr double k_UpdateUI_Interval = 1.0;
@@ -24,6 +25,9 @@ public:
     std::vector<Ref<Image>> frameImages;
     Color frameColor, frameDefeatColor;
     Ref<SceneObject> infoObject;
+    Ref<SceneObject> eventInfoObject;
+    /// Part of the progress block, though laid out beside the enter button.
+    Ref<SceneObject> buildingInfoObject;
     Ref<Text> buildingText;
     Ref<Text> dpsText;
     Color dpsTextColor, dpsTextDefeatColor;
@@ -45,8 +49,8 @@ public:
     COMPONENT(SelectCityPanel, Component,
               FIELDS(cityNameText, cityNameColor, cityNameDefeatColor, flagImage, stageText, stageTextColor,
                      stageTextDefeatColor, frameImages, frameColor, frameDefeatColor, infoObject, buildingText, dpsText,
-                     dpsTextColor, dpsTextDefeatColor, killInfoObject, bossKillText, torvanaxKillText,
-                     underAttackObject, monsterImage, enterButton, enterButtonText),
+                     dpsTextColor, dpsTextDefeatColor, killInfoObject, eventInfoObject, buildingInfoObject,
+                     bossKillText, torvanaxKillText, underAttackObject, monsterImage, enterButton, enterButtonText),
               ACTIONS(EnterCity, OnTouchBackground))
 
 protected:
@@ -56,6 +60,8 @@ protected:
 
 private:
     void ShowDefeat(bool isDefeat);
+    void ShowProgress(bool shown);
+    void EnterEvent();
 
     std::string m_CityID;
 };

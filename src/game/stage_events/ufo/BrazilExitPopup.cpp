@@ -1,0 +1,3 @@
+#include "game/stage_events/ufo/BrazilExitPopup.h"
+
+DEFINE_COMPONENT(BrazilExitPopup)
