@@ -45,7 +45,8 @@ void Unit::Init(Vec2 startPosition, std::span<const Vec2> movePositions, std::st
 
     SetPosition(startPosition);
     if (movePositions.size() <= 2) splineResolution = 1;
-    m_CurvePointList = CurveThrough(movePositions, splineResolution);
+    // Into the list this pooled unit had, whose room is reused.
+    CurveThrough(movePositions, splineResolution, m_CurvePointList);
     const float attacks = m_AttackAnimationLength * static_cast<float>(m_Data->attackCount);
     m_DPS = buildingController.reward() / (CurveLength() / m_MaxSpeed + attacks);
 
@@ -58,10 +59,17 @@ void Unit::Init(Vec2 startPosition, std::span<const Vec2> movePositions, std::st
 }
 
 std::vector<Vec2> Unit::CurveThrough(std::span<const Vec2> moves, int resolution) {
-    const auto isMissing = [](Vec2 point) { return point == Vec2(0); };
     std::vector<Vec2> curve;
-    if (moves.empty()) return curve;
+    CurveThrough(moves, resolution, curve);
+    return curve;
+}
+
+void Unit::CurveThrough(std::span<const Vec2> moves, int resolution, std::vector<Vec2>& curve) {
+    const auto isMissing = [](Vec2 point) { return point == Vec2(0); };
+    curve.clear();
+    if (moves.empty()) return;
     const size_t last = moves.size() - 1;
+    curve.reserve(last * static_cast<size_t>(resolution) + 1);
     for (size_t from = 0; from < last; ++from) {
         const Vec2 start = moves[from], end = moves[from + 1];
         const Vec2 before = from > 0 && !isMissing(moves[from - 1]) ? moves[from - 1] : start;
@@ -72,7 +80,6 @@ std::vector<Vec2> Unit::CurveThrough(std::span<const Vec2> moves, int resolution
         }
     }
     curve.push_back(moves[last]);
-    return curve;
 }
 
 float Unit::CurveLength() const {

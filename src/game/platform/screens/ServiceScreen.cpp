@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/markup/Template.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/ApplicationManager.h"
 #include "game/ui/PopupController.h"
 
@@ -11,6 +12,12 @@ namespace {
 
 /// Long enough for the dim to fade.
 constexpr double k_LingerSeconds = 0.5;
+
+/// In real time: a screen may close while the game stands still, as the credits do once a run is over.
+Routine DestroyAfterLinger(Ref<SceneObject> root) {
+    co_await RealSeconds(k_LingerSeconds);
+    if (root) root->Destroy();
+}
 
 }  // namespace
 
@@ -38,5 +45,6 @@ void ServiceScreen::CancelBackKeyEvent() {
 
 void ServiceScreen::OnDeactive() {
     BasePopup::OnDeactive();
-    if (m_Root) CallAfter(k_LingerSeconds, [this] { m_Root->Destroy(); });
+    // The screen itself is inactive by now, so its root, which stays, waits.
+    if (m_Root) m_Root->Get<Canvas>()->StartRoutine(DestroyAfterLinger(m_Root));
 }

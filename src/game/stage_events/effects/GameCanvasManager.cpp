@@ -52,7 +52,9 @@ float SeenOpacity(const SceneObject& object) {
 /// The upright rectangle of the widget on the screen, with the scales and turns that it and those above it are
 /// animated to taken out, but not their moves.
 Rect RestingRect(Widget& widget) {
-    std::vector<std::pair<SceneObject*, Pose>> posed;
+    // Called for every pair of numbers on screen, so the list keeps its room from call to call.
+    static std::vector<std::pair<SceneObject*, Pose>> posed;
+    posed.clear();
     for (SceneObject* it = &widget.Object(); it; it = it->Parent()) {
         posed.emplace_back(it, it->AnimatedPose());
         it->SetAnimatedPose({.offset = it->AnimatedPose().offset});
@@ -150,14 +152,14 @@ void GameCanvasManager::MakeWay(SceneObject& label) {
     }
 }
 
-std::vector<Ref<SceneObject>> GameCanvasManager::ShownDamageTexts() const {
-    std::vector<Ref<SceneObject>> shown;
+const std::vector<Ref<SceneObject>>& GameCanvasManager::ShownDamageTexts() const {
+    m_ShownDamageTexts.clear();
     for (const TemplateChoice<GameCanvasManager>& choice : k_DamageTexts) {
         for (const Ref<SceneObject>& label : gameUIPool->GetObjectPoolList((this->*choice.prefab)->name)) {
-            if (label && label->IsActiveInHierarchy()) shown.push_back(label);
+            if (label && label->IsActiveInHierarchy()) m_ShownDamageTexts.push_back(label);
         }
     }
-    return shown;
+    return m_ShownDamageTexts;
 }
 
 std::pair<int, int> GameCanvasManager::CountCrowdedDamageTexts() {

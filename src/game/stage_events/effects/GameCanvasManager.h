@@ -64,9 +64,11 @@ private:
     void MakeWay(SceneObject& label);
     /// How much of the screen the label's way up shares with the other numbers' and the kept-out widget.
     float Crowding(SceneObject& label);
-    std::vector<Ref<SceneObject>> ShownDamageTexts() const;
+    /// Refilled at each call, and so read before the next; kept to spare a frame of many numbers its allocations.
+    const std::vector<Ref<SceneObject>>& ShownDamageTexts() const;
     /// Where the kept-out widget is, while it is shown.
     std::optional<Rect> KeepOut();
 
     Ref<Widget> damageTextKeepOut;
+    mutable std::vector<Ref<SceneObject>> m_ShownDamageTexts;
 };
