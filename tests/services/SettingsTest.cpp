@@ -9,7 +9,8 @@ namespace {
 
 TEST(SettingsTest, TheExampleChangesNothingUntilItsValuesAreTurnedOn) {
     const Settings off = Settings::Load("settings.example.toml");
-    EXPECT_TRUE(off.content.url.empty() && off.timeServers.empty() && off.developerLog.host.empty());
+    EXPECT_TRUE(off.content.url.empty() && off.timeServers.empty() && off.developerLog.host.empty() &&
+                !off.debug.panel);
 
     const std::string text =
         std::regex_replace(*Files::Read("settings.example.toml"), std::regex("\n#([a-z])"), "\n$1");
@@ -20,6 +21,8 @@ TEST(SettingsTest, TheExampleChangesNothingUntilItsValuesAreTurnedOn) {
     EXPECT_EQ(on.savedGames.scramblingKey, off.savedGames.scramblingKey);
     EXPECT_EQ(on.ads.UnitOf("AppOpen"), "unit-3");
     EXPECT_EQ(on.developerLog.path, "/prod/log");
+    EXPECT_TRUE(on.debug.panel);
+    EXPECT_EQ(on.debug.testToken.size(), 36);
 }
 
 TEST(SettingsTest, ATimeServerMayNameItsPort) {
@@ -39,6 +42,7 @@ TEST(SettingsTest, AMistakeNamesFileAndLine) {
         {"[time]\nservers = [\n'a',\n'b:99999']", "s.toml:4: \"time.servers\" needs a port"},
         {"[records]\nmax_bytes = 0", "s.toml:2: \"records.max_bytes\" must be a number above 0"},
         {"url = 'https://a'", "s.toml:1: \"url\" must be a table"},
+        {"[debug]\npanel = 'yes'", "s.toml:2: \"debug.panel\" must be true or false"},
         {"\n[developer_log]\nhost = 'a'", "s.toml:2: \"developer_log\" needs region"},
     };
     for (const auto& [text, complaint] : mistakes) {
