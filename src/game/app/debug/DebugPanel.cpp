@@ -1,5 +1,7 @@
 #include "game/app/debug/DebugPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/OptionRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -29,7 +31,10 @@ void DebugPanel::OnCreated() {
     });
     for (const std::string& category : OptionRegistry::Current().Categories()) {
         const Ref<SceneObject> button = Instantiate(categoryButtonPrefab, categoryContent.Get());
-        button->SetName("Category_" + category);
+        // Named without blanks, so that a script can name it.
+        std::string name = "Category_" + category;
+        std::ranges::replace(name, ' ', '_');
+        button->SetName(name);
         m_CategoryLabels.emplace_back(category, button->GetInChildren<Text>());
         button->Get<Button>()->onClick.Add(this, [this, category] { OpenCategory(category); });
     }
@@ -42,6 +47,8 @@ void DebugPanel::OnDestroyed() {
 }
 
 void DebugPanel::OnFrame() {
+    // A scene change forgets the back key's handlers, and the panel outlives it.
+    if (isOpen()) ApplicationManager::Instance().SetBackKeyEvent({this, &DebugPanel::Close});
     // Five fingers held still for a while: a player's hand does not rest so by chance.
     if (Input::TouchCount() < k_HoldFingers) {
         m_HeldSeconds = 0;
