@@ -48,6 +48,11 @@ public:
         return key;
     }
 
+    bool Flag() const {
+        if (!m_Node.is_boolean()) Fail("must be true or false");
+        return m_Node.as_boolean()->get();
+    }
+
     fs::path Path() const { return Text().empty() ? fs::path() : m_File.parent_path() / Text(); }
 
     /// An address without a final "/".
@@ -140,6 +145,12 @@ void Apply(const Value& value, Settings& settings) {
         {"developer_log.secret_key",   [&] { settings.developerLog.secretKey = value.Text(); }},
         {"developer_log.period",       [&] { settings.developerLog.periodSeconds = value.Positive<double>(); }},
         {"developer_log.timeout",      [&] { settings.developerLog.timeoutSeconds = value.Positive<std::int64_t>(); }},
+        {"debug.panel",                [&] { settings.debug.panel = value.Flag(); }},
+        {"debug.test_user",            [&] { settings.debug.testUser = value.Text(); }},
+        {"debug.test_token",           [&] { settings.debug.testToken = value.Text(); }},
+        {"debug.push_title",           [&] { settings.debug.pushTitle = value.Text(); }},
+        {"debug.push_payload",         [&] { settings.debug.pushPayload = value.Text(); }},
+        {"debug.home_page",            [&] { settings.debug.homePage = value.Address(); }},
     };
     // clang-format on
     const auto reader = readers.find(value.name());

@@ -83,4 +83,14 @@ struct Settings {
         double periodSeconds = 1;
         std::int64_t timeoutSeconds = 10;
     } developerLog;
+
+    /// The developer's panel and the test values that some of its entries send.
+    struct Debug {
+        bool panel = false;  ///< False: nothing reaches the panel.
+        std::string testUser;
+        std::string testToken;
+        std::string pushTitle = "Test";
+        std::string pushPayload = "{}";
+        std::string homePage;  ///< Without a final "/". Empty: the web view is not opened.
+    } debug;
 };

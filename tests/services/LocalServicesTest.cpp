@@ -116,4 +116,20 @@ TEST_F(LocalServicesTest, TheRecordFileStaysUnderItsCapAndKeepsTheNewestWholeLin
     EXPECT_EQ(kept.front(), 100 - std::ssize(kept));
 }
 
+TEST_F(LocalServicesTest, TheAccountNumberGivenToAnalyticsIsNeverRecordedInTheClear) {
+    const TemporaryFolder folder;
+    Settings settings;
+    settings.records.file = folder.path / "records.jsonl";
+    const Services services(settings, ShippedContent::Folder());
+    const std::string key = "9f2c4e1ab7d03e55aa17c0e93e1fe3d4";
+    services.account->SetAnalyticsInfo("accountNo", key);
+    services.account->SetAnalyticsInfo("token", "0e3b7c1a-5d2f-4a8e-9b6c-1f2e3d4c5b6a");
+
+    const std::string recorded = Files::Read(settings.records.file).value_or("");
+    EXPECT_THAT(recorded, testing::HasSubstr("accountNo"));
+    EXPECT_THAT(recorded, testing::HasSubstr("*e3d4"));
+    EXPECT_THAT(recorded, testing::Not(testing::HasSubstr(key.substr(0, 8))));
+    EXPECT_THAT(recorded, testing::Not(testing::HasSubstr("0e3b7c1a")));
+}
+
 }  // namespace

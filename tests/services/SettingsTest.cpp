@@ -9,7 +9,8 @@ namespace {
 
 TEST(SettingsTest, TheExampleChangesNothingUntilItsValuesAreTurnedOn) {
     const Settings off = Settings::Load("settings.example.toml");
-    EXPECT_TRUE(off.content.url.empty() && off.timeServers.empty() && off.developerLog.host.empty());
+    EXPECT_TRUE(off.content.url.empty() && off.timeServers.empty() && off.developerLog.host.empty() &&
+                !off.debug.panel);
 
     const std::string text =
         std::regex_replace(*Files::Read("settings.example.toml"), std::regex("\n#([a-z])"), "\n$1");
@@ -22,6 +23,8 @@ TEST(SettingsTest, TheExampleChangesNothingUntilItsValuesAreTurnedOn) {
     EXPECT_EQ(on.developerLog.path, "/prod/log");
     EXPECT_EQ(on.ads.billboardAndroidKey, "0123456789abcdef01234567");
     EXPECT_TRUE(off.ads.billboardAndroidKey.empty() && off.ads.billboardIosKey.empty());
+    EXPECT_TRUE(on.debug.panel);
+    EXPECT_EQ(on.debug.testToken.size(), 36);
 }
 
 TEST(SettingsTest, ATimeServerMayNameItsPort) {
@@ -43,6 +46,7 @@ TEST(SettingsTest, AMistakeNamesFileAndLine) {
         {"url = 'https://a'", "s.toml:1: \"url\" must be a table"},
         {"[ads]\nbillboard_ios_key = '0123456789abcdef0123456'", "\"ads.billboard_ios_key\" must be 24 hexadecimal"},
         {"[ads]\nbillboard_android_key = '0123456789abcdef0123456g'", "must be 24 hexadecimal digits"},
+        {"[debug]\npanel = 'yes'", "s.toml:2: \"debug.panel\" must be true or false"},
         {"\n[developer_log]\nhost = 'a'", "s.toml:2: \"developer_log\" needs region"},
     };
     for (const auto& [text, complaint] : mistakes) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Carried, nextLine, clock, restarts, width, height, language, scene, bundles,
-                                   dataFolder, remembered)
+                                   dataFolder, settingsFile, remembered)
 
 std::string Carried::ToText() const {
     return nlohmann::json(*this).dump();

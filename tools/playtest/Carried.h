@@ -18,6 +18,8 @@ struct Carried {
     std::string scene;
     std::vector<std::string> bundles;
     std::string dataFolder;
+    /// Empty: the settings of the command line.
+    std::string settingsFile;
     std::map<std::string, std::string> remembered;
 
     std::string ToText() const;

@@ -6,12 +6,17 @@
 
 namespace {
 constexpr float k_PinchGap = 300;
-}
+constexpr float k_FingerGap = 90;
+}  // namespace
 
-void Finger::Hold(Vec2 point, double seconds) {
-    Input::Press(0, point);
+void Finger::Hold(Vec2 point, double seconds, int fingers) {
+    // Side by side, a finger's breadth apart, around the point.
+    const auto place = [&](int finger) {
+        return point + Vec2(k_FingerGap * (static_cast<float>(finger) - static_cast<float>(fingers - 1) / 2), 0);
+    };
+    for (int finger = 0; finger < fingers; ++finger) Input::Press(finger, place(finger));
     m_Play.RunSeconds(std::max(seconds, Playthrough::k_FrameSeconds));
-    Input::Release(0, point);
+    for (int finger = 0; finger < fingers; ++finger) Input::Release(finger, place(finger));
     m_Play.RunFrames();
 }
 

@@ -13,7 +13,8 @@ public:
     explicit Finger(Playthrough& play) : m_Play(play) {}
 
     void Tap(Vec2 point) { Hold(point, 0); }
-    void Hold(Vec2 point, double seconds);
+    /// Several fingers are held side by side around the point.
+    void Hold(Vec2 point, double seconds, int fingers = 1);
     /// False, with no time spent, when the object is absent, hidden, covered or disabled.
     bool TryTap(const SceneObject* object, double holdSeconds = 0);
 

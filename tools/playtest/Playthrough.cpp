@@ -112,7 +112,9 @@ void Playthrough::Do(const std::string& commands) {
 void Playthrough::Start(const std::string& scene, const std::function<void()>& prepare) {
     if (IsStarted()) Fail("the game is already running; use restart");
     carried.scene = scene;
-    m_Launch = std::make_unique<Launch>(Launch::Options{carried.dataFolder, m_Options.settingsFile});
+    const std::filesystem::path settings =
+        carried.settingsFile.empty() ? m_Options.settingsFile : std::filesystem::path(carried.settingsFile);
+    m_Launch = std::make_unique<Launch>(Launch::Options{carried.dataFolder, settings});
     for (const std::string& bundle : carried.bundles) Assets::Mount(ShippedContent::OpenBundle(bundle));
     if (prepare) prepare();
     m_Launch->Begin(scene);

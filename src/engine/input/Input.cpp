@@ -16,7 +16,7 @@ constexpr float k_PinchPerNotch = 30;
 constexpr double k_WheelPinchSeconds = 0.3;
 
 struct Signal {
-    enum class Kind { Press, Move, Release, Cancel, Wheel, Back };
+    enum class Kind { Press, Move, Release, Cancel, Wheel, Back, DeveloperChord };
 
     Kind kind;
     int finger = 0;
@@ -92,6 +92,7 @@ private:
             case Signal::Kind::Release: Move(finger, signal.position); return Release(finger, true);
             case Signal::Kind::Wheel: return Wheel(signal);
             case Signal::Kind::Back: return events.onBack.Raise();
+            case Signal::Kind::DeveloperChord: return events.onDeveloperChord.Raise();
             case Signal::Kind::Cancel:
                 for (Finger& each : m_Fingers) Release(each, false);
         }
@@ -222,6 +223,10 @@ void Input::Wheel(Vec2 position, float notches) {
 
 void Input::Back() {
     g_Recognizer.queue.push_back({Signal::Kind::Back});
+}
+
+void Input::DeveloperChord() {
+    g_Recognizer.queue.push_back({Signal::Kind::DeveloperChord});
 }
 
 Input::Events& Input::On() {

@@ -39,6 +39,8 @@ public:
     /// Scrolls the list under the pointer, or else pinches. Positive notches are away from the player.
     static void Wheel(Vec2 position, float notches);
     static void Back();
+    /// The key chord that only a developer presses on purpose (Ctrl+Shift+D on a desktop).
+    static void DeveloperChord();
 
     struct Events {
         Event<Gesture> onTouchStart;
@@ -51,6 +53,7 @@ public:
         Event<Gesture> onSwipe;
         Event<Gesture> onPinch;
         Event<> onBack;
+        Event<> onDeveloperChord;
     };
     /// `Input::On().onTap.Add(this, &Survivor::OnTap)`.
     static Events& On();

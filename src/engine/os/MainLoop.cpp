@@ -48,14 +48,19 @@ void MainLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: World::RequestQuit(); break;
         case SDL_WINDOWEVENT: HandleWindow(event.window.event); break;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) Input::Back();
-            break;
+        case SDL_KEYDOWN: HandleKey(event.key); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleTouch(event.tfinger); break;
         default: HandleMouse(event);
     }
+}
+
+void MainLoop::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0) return;
+    const bool chord = (key.keysym.mod & KMOD_CTRL) != 0 && (key.keysym.mod & KMOD_SHIFT) != 0;
+    if (key.keysym.sym == SDLK_ESCAPE) Input::Back();
+    if (key.keysym.sym == SDLK_d && chord) Input::DeveloperChord();
 }
 
 void MainLoop::HandleWindow(int change) {

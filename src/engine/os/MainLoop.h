@@ -8,6 +8,7 @@
 
 class Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 struct SDL_TouchFingerEvent;
 
 /// Runs the world in a window, at the target frame rate, and feeds it what the player does. While the window is
@@ -22,6 +23,7 @@ public:
 private:
     void TakeEvents();
     void Handle(const SDL_Event& event);
+    void HandleKey(const SDL_KeyboardEvent& key);
     void HandleWindow(int change);
     void HandleMouse(const SDL_Event& event);
     void HandleTouch(const SDL_TouchFingerEvent& touch);

@@ -5,9 +5,12 @@
 #include "game/app/SceneLoader.h"
 #include "game/app/bundles/AssetBundleLoader.h"
 #include "game/app/bundles/TableLoader.h"
+#include "game/app/debug/DebugOptions.h"
+#include "game/app/debug/DebugPanel.h"
 #include "game/state/SaveData.h"
 #include "game/text/FontManager.h"
 #include "game/ui/GlobalUI.h"
+#include "services/Services.h"
 
 DEFINE_COMPONENT(GameBase)
 
@@ -18,6 +21,10 @@ void GameBase::Init() {
     ApplicationManager::Instance().Init();
     Save().Init();
     GlobalUI::Instance().Init();
+    if (Services::Instance().settings.debug.panel) {
+        DebugOptions::Install();
+        DebugPanel::Instance();
+    }
     StopDownloadAssetBundles();
 }
 

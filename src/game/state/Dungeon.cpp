@@ -99,15 +99,37 @@ bool Dungeon::isDungeonLastMonster() {
     return GetCurrentMonsterIdx() >= std::ssize(data().monsterIDList) - 1;
 }
 
+DayOfWeek Dungeon::debugWeek() {
+    if (!m_DebugWeek) m_DebugWeek = DateTime::Now().dayOfWeek();
+    return *m_DebugWeek;
+}
+
 bool Dungeon::IsDungeonOpened(std::string_view id, DateTime utc) {
+    if (cheatAllWeekClose) return false;
     const auto dungeon = GameData::Instance().dungeons.GetOrDefault(id);
+    if (dungeon && cheatAllWeekOpen) return true;
     return dungeon && Contains(dungeon->dayOfWeekList, utc.ToLocalTime().dayOfWeek());
 }
 
 std::vector<std::string> Dungeon::FindOpenedDungeonList(DateTime utc) {
+    if (cheatAllWeekClose) return {};
+    // Under the open-all cheat the single test says open, while the list follows the chosen weekday.
+    const DayOfWeek weekday = cheatAllWeekOpen ? debugWeek() : utc.ToLocalTime().dayOfWeek();
     std::vector<std::string> ids = GameData::Instance().dungeons.keys();
-    std::erase_if(ids, [&](const std::string& id) { return !IsDungeonOpened(id, utc); });
+    std::erase_if(ids, [&](const std::string& id) {
+        return !Contains(GameData::Instance().dungeons.at(id)->dayOfWeekList, weekday);
+    });
     return ids;
+}
+
+void Dungeon::CheatMaxLevel() {
+    const int choice = static_cast<int>(debugMaxLevelSelectDungeon);
+    if (debugMaxLevelSelectDungeon == MovieDungeon::None) return;
+    for (int index = 0; index < static_cast<int>(std::size(k_CheatDungeons)); ++index) {
+        if (choice != index && debugMaxLevelSelectDungeon != MovieDungeon::ALL) continue;
+        const auto data = GameData::Instance().dungeons.GetOrDefault(k_CheatDungeons[index]);
+        if (data) Save().GetDungeon(k_CheatDungeons[index])->level = data->maxLevel;
+    }
 }
 
 void Dungeon::ApplyBuffs() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ struct DungenSet {
     int MonsterIdex = 0;
 };
 
+/// The developer's choice of dungeons whose saved level `Dungeon::CheatMaxLevel` raises to the top. 0 to 2 index the
+/// fixed list of `Dungeon::k_CheatDungeons`.
+enum class MovieDungeon { None = -2, ALL = -1, Mon_Wed_Friday = 0, Tue_Thu_Satuday = 1, Sunday = 2 };
+
 /// The movie dungeon run in progress. It lives for the process and is never saved.
 class Dungeon {
 public:
@@ -30,6 +35,20 @@ public:
     /// The last clear granted or raised a costume.
     static inline bool gainCostume = false;
     static inline OrderedMap<std::string, DungenSet> dungeonSets;
+
+    // The developer's cheats, never saved.
+    static constexpr std::string_view k_CheatDungeons[] = {"FullAssault", "OstrelIsland", "TorvanaxSkarv"};
+    /// The weekday that the list of open dungeons follows while `cheatAllWeekOpen` is set.
+    /// The local weekday when first asked, until one is set.
+    static DayOfWeek debugWeek();
+    static void SetDebugWeek(DayOfWeek weekday) { m_DebugWeek = weekday; }
+    static inline MovieDungeon debugMaxLevelSelectDungeon = MovieDungeon::None;
+    /// Every dungeon counts as open.
+    static inline bool cheatAllWeekOpen = false;
+    /// No dungeon counts as open; wins over `cheatAllWeekOpen`.
+    static inline bool cheatAllWeekClose = false;
+    /// Raises the saved level of the dungeons of `debugMaxLevelSelectDungeon` to each one's highest. Saves nothing.
+    static void CheatMaxLevel();
 
     /// The row of `dungeonID`.
     static const DungeonData& data();
@@ -57,4 +76,7 @@ public:
     /// Put the current dungeon's saved buffs into the stat table and take them out again.
     static void ApplyBuffs();
     static void FinishBuffs();
+
+private:
+    static inline std::optional<DayOfWeek> m_DebugWeek;
 };

@@ -299,6 +299,9 @@ public:
     void AddKaijuCardNewMark(std::string_view cardID);
     void RemoveKaijuCardNewMarks();
     bool ExistKaijuCardNewMarks() const;
+    /// Every card and new mark goes, and the deck slots of cities and dungeons that named one are emptied, so that no
+    /// deck plays a card that is not owned. The caller saves.
+    void RemoveAllKaijuCards();
 
     void AddKaijuCollection(std::string_view monsterID);
     /// Clears the entry's new mark; the entry stays.
@@ -357,6 +360,8 @@ public:
     std::string currentCostumeID();
     void SetCurrentCostumeID(std::string_view costumeID) { m_Core.currentCostumeID = costumeID; }
     int currentCostumeLevel();
+    /// Takes every costume and its stats away; the default one comes back on the next read of the current costume.
+    void RemoveAllCostumes();
 
     // Tutorials, achievements, dungeons and statistics (SaveDataProgress.cpp)
 

@@ -109,3 +109,10 @@ bool SaveData::IsCollected(std::string_view monsterID) const {
 int SaveData::CollectionCount() const {
     return static_cast<int>(m_KaijuCollectionIDs.size());
 }
+
+void SaveData::RemoveAllKaijuCards() {
+    m_KaijuCards.clear();
+    m_KaijuCardNewMarks.clear();
+    for (const auto& [id, city] : m_Cities) std::ranges::fill(city->kaijuCardIDList, std::string());
+    for (const auto& [id, dungeon] : m_Dungeons) std::ranges::fill(dungeon->kaijuCardIDList, std::string());
+}

@@ -31,3 +31,9 @@ int SaveData::currentCostumeLevel() {
     const auto costume = m_Costumes.GetOrDefault(currentCostumeID());
     return costume ? costume->level : 0;
 }
+
+void SaveData::RemoveAllCostumes() {
+    for (const auto& [id, costume] : m_Costumes) costume->RemoveEffect();
+    m_Costumes.clear();
+    SetCurrentCostumeID("");
+}

@@ -9,6 +9,7 @@
 #include "services/support/Digest.h"
 #include "services/support/Files.h"
 #include "services/support/JsonLine.h"
+#include "services/support/SecretMask.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ std::string GuestAccount::countryCode() const {
 }
 
 void GuestAccount::SetAnalyticsInfo(const std::string& key, const std::string& value) {
-    m_Services.records->Write("user", key, JsonLine().Add("value", value).text());
+    // The account number is the user's private key: the record tells accounts apart without giving it away.
+    m_Services.records->Write("user", key, JsonLine().Add("value", MaskSecret(value)).text());
 }
 
 void GuestAccount::ShowBanner(int, ResultCallback onClosed) {

@@ -42,7 +42,11 @@ void DoubleTap(Playthrough& play, Arguments& arguments) {
 void Hold(Playthrough& play, Arguments& arguments) {
     const Vec2 point = TakeTarget(arguments);
     arguments.Require("for");
-    Finger(play).Hold(point, arguments.TakeSeconds());
+    const double seconds = arguments.TakeSeconds();
+    const int fingers = arguments.Accept("with") ? arguments.TakeCount("a number of fingers") : 1;
+    if (fingers > 1) arguments.Require("fingers");
+    if (fingers < 1 || fingers > Input::k_MaxFingers) Fail("a hand has 1 to {} fingers here", Input::k_MaxFingers);
+    Finger(play).Hold(point, seconds, fingers);
 }
 
 Vec2 TakeDestination(Arguments& arguments, Vec2 from) {
@@ -82,11 +86,17 @@ void Back(Playthrough& play, Arguments&) {
     play.RunFrames();
 }
 
+void DeveloperChord(Playthrough& play, Arguments&) {
+    Input::DeveloperChord();
+    play.RunFrames();
+}
+
 const Command k_Tap("tap", "TARGET [times N] [every TIME]",
                     "Taps an object or X Y; fails if the object is hidden, covered or disabled.", &Tap);
 const Command k_Double("double", "tap TARGET", "Taps one spot twice, as fast as can be, whatever is there by then.",
                        &DoubleTap);
-const Command k_Hold("hold", "TARGET for TIME", "Keeps a finger down.", &Hold);
+const Command k_Hold("hold", "TARGET for TIME [with N fingers]", "Keeps a finger, or several side by side, down.",
+                     &Hold);
 const Command k_Swipe("swipe", "TARGET (to TARGET | by DX DY) [in TIME]", "A quick stroke that lifts while it moves.",
                       &Swipe);
 const Command k_Drag("drag", "TARGET (to TARGET | by DX DY) [in TIME]", "A slow stroke that rests before it lifts.",
@@ -94,5 +104,6 @@ const Command k_Drag("drag", "TARGET (to TARGET | by DX DY) [in TIME]", "A slow 
 const Command k_Pinch("pinch", "TARGET by DISTANCE", "Moves two fingers apart, or together if negative.", &Pinch);
 const Command k_Wheel("wheel", "TARGET by NOTCHES", "Turns the mouse wheel; positive is away from the player.", &Wheel);
 const Command k_Back("back", "", "Presses the back key.", &Back);
+const Command k_Chord("chord", "", "Presses the developer's key chord, Ctrl+Shift+D.", &DeveloperChord);
 
 }  // namespace

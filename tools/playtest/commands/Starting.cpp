@@ -86,6 +86,13 @@ void SetLanguage(Playthrough& play, Arguments& arguments) {
     play.RunFrames();
 }
 
+void UseSettings(Playthrough& play, Arguments& arguments) {
+    const std::string file = arguments.TakeText("a file, or none");
+    arguments.Finish();
+    if (file != "none" && !Files::Read(file)) Fail("cannot read {}", file);
+    play.carried.settingsFile = file == "none" ? "" : std::filesystem::absolute(file).string();
+}
+
 void SetSize(Playthrough& play, Arguments& arguments) {
     play.carried.width = std::min(arguments.TakeCount("a width"), k_LargestSide);
     play.carried.height = std::min(arguments.TakeCount("a height"), k_LargestSide);
@@ -109,6 +116,9 @@ const Command k_Kill("kill", "[after TIME]", "Ends the process without a quit, a
                      [](Playthrough& play, Arguments& arguments) { EndAndRelaunch(play, arguments, false); });
 const Command k_Language("language", "en|ko|ja|zh|zt|fr|es", "Sets the device's language; a running game restarts.",
                          &SetLanguage);
+const Command k_Settings("settings", "FILE | none",
+                         "Reads these settings, as --settings does, from the next start on; none forgets them.",
+                         &UseSettings);
 const Command k_Size("size", "WIDTH HEIGHT", "Resizes the window, which starts at 720 by 1280 pixels.", &SetSize);
 const Command k_Disk("disk", "free MEGABYTES", "Leaves only so much room on the disk, which starts with 64 GB.",
                      &SetFreeSpace);

@@ -20,6 +20,11 @@ public:
     void Expire();
     void IncreaseExp();
     void LevelUp();
+    /// For trying the highest levels out.
+    void SetProgress(int exp, int level) {
+        m_Exp = exp;
+        m_Level = level;
+    }
 
 private:
     friend struct SaveFormat;

@@ -1,0 +1,76 @@
+#include "engine/core/OptionRegistry.h"
+#include "game/app/SceneLoader.h"
+#include "game/app/debug/DebugOptions.h"
+#include "game/core/StringUtils.h"
+#include "game/platform/PlatformManager.h"
+#include "game/platform/Zib.h"
+#include "game/telemetry/records/UserLogs.h"
+#include "game/ui/GlobalUI.h"
+#include "services/Services.h"
+#include "services/game_service/GameService.h"
+
+using namespace debug_entry;
+
+namespace {
+constexpr int k_TestPushID = 100;
+constexpr int k_TestPushSeconds = 30;
+constexpr auto k_WebTitle = "VELQA";
+constexpr auto k_SampleLogType = "Char_LevelUp";
+constexpr auto k_SampleLog = R"({"charName":"SampleHero","exp":7094400,"expGet":100,"gameMoneyGet":1200})";
+
+const Settings::Debug& DebugSettings() {
+    return Services::Instance().settings.debug;
+}
+
+void AddLogs(OptionRegistry& registry) {
+    AddAction(registry, "Zib Test", "FunnelLog", [] {
+        // TODO: send the funnel event of a new user through the platform, once the platform carries funnel events.
+    });
+    AddAction(registry, "Zib Test", "VQLog", [] { Zib::Instance().SendVQLog(k_SampleLogType, k_SampleLog); });
+    AddAction(registry, "Zib Test", "VQLog_UserAccessConnectLog", [] { UserAccessConnectLog().SendLog(); });
+    AddAction(registry, "Zib Test", "VQLog_UserCreateLog", [] { UserCreateLog().SendLog(); });
+    // The battle sends its own stage records; this entry only keeps its place in the list.
+    AddAction(registry, "Zib Test", "StageLog", [] {});
+    AddAction(registry, "Zib Test", "ErrorLog", [] {
+        // TODO: send an error record with its code and text, once the platform carries error records.
+    });
+    AddAction(registry, "Zib Test", "UserInfo", [] {
+        if (DebugSettings().testUser.empty()) return;
+        Zib::Instance().SetVelqaAnalyticsUserInfo(DebugSettings().testUser);
+        Zib::Instance().SetVelqaAnalyticsUserExtraInfo("token", DebugSettings().testToken);
+    });
+}
+
+void AddPlatformCalls(OptionRegistry& registry) {
+    AddAction(registry, "Platform", "SignInGameCenter", [] { Services::Instance().gameService->SignIn(); });
+    AddAction(registry, "Platform", "SignOutGameCenter", [] { Services::Instance().gameService->SignOut(); });
+    AddAction(registry, "Platform", "ShowSelectedSavedGameUI", [] {
+        // TODO: show the game service's picker of saved games, once the game service has one.
+    });
+    AddAction(registry, "Platform", "ShowLeaderboardUI_RunKaiju", [] {
+        // TODO: show the runner's leaderboard, once the game service can show a leaderboard.
+    });
+    AddAction(registry, "Platform", "SendLocalPush", [] {
+        PlatformManager::Instance().SendLocalPush(k_TestPushID, k_TestPushSeconds, DebugSettings().pushTitle,
+                                                  DebugSettings().pushPayload);
+        GlobalUI::Instance().ShowCommonToast(ToGameText("Debug_LocalPushNotice"));
+    });
+    AddAction(registry, "Platform", "CancelLocalPush", [] { PlatformManager::Instance().CancelLocalPushAll(); });
+    AddAction(registry, "Platform", "ShowBaseplafte", [] { PlatformManager::Instance().ShowBasePlate({}); });
+    AddAction(registry, "Platform", "ShowWeb", [] {
+        if (DebugSettings().homePage.empty()) return;
+        PlatformManager::Instance().ShowWeb(k_WebTitle, DebugSettings().homePage, {});
+    });
+}
+}  // namespace
+
+void DebugOptions::AddPlatform(OptionRegistry& registry) {
+    AddLogs(registry);
+    AddPlatformCalls(registry);
+    AddAction(registry, "Scene Change", "GoTitle", [] { SceneLoader::Instance().GotoTitle(); });
+    AddAction(registry, "Scene Change", "GoBrazil", [] {
+        // TODO: go to the UFO event stage, once the scene loader can.
+    });
+    AddAction(registry, "Loading UI", "ShowLoading", [] { GlobalUI::Instance().ShowCommonLoadingUI(); });
+    AddAction(registry, "Loading UI", "HideLoading", [] { GlobalUI::Instance().HideCommonLoadingUI(); });
+}
