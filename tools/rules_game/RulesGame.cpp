@@ -5,7 +5,6 @@
 #include "engine/os/Random.h"
 #include "engine/scene/World.h"
 #include "game/core/MetaData.h"
-#include "game/core/Stats.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tables/StageRules.h"
@@ -25,10 +24,6 @@ constexpr int64_t k_MoonstonePerDraw = 150;
 constexpr std::string_view k_Reason = "rules_game";
 /// Each tap sends one trooper of the main building into the fight.
 constexpr int k_TapsPerSecond = 4;
-
-NumberSet CoinsFor(NumberSet hp, std::string_view rateKey) {
-    return hp * NumberSet(GameData::Constant(rateKey)) * NumberSet(Stats::Instance().Get(Stats::Key::CoinBonus));
-}
 
 NumberSet FullHealth() {
     return Save().monsterHP() * Save().currentCity()->data().monsterHPMultiply;
@@ -104,10 +99,10 @@ void RulesGame::Fight(double seconds) {
     Save().tapDps = Save().GetBuilding(MetaData::k_BuildingID_Main)->damage() * NumberSet(k_TapsPerSecond);
     const NumberSet damage = Save().currentCityTotalDps() * NumberSet(seconds);
     const NumberSet dealt = damage < m_MonsterHealthLeft ? damage : m_MonsterHealthLeft;
-    Save().IncreaseCoin(CoinsFor(dealt, MetaData::k_ConstantID_CoinEarnRateNormal), true, k_Reason);
+    Save().IncreaseCoin(CoinsForDamage(dealt, MetaData::k_ConstantID_CoinEarnRateNormal), true, k_Reason);
     m_MonsterHealthLeft -= dealt;
     if (m_MonsterHealthLeft > NumberSet()) return;
-    Save().IncreaseCoin(CoinsFor(FullHealth(), MetaData::k_ConstantID_CoinEarnRateKill), true, k_Reason);
+    Save().IncreaseCoin(CoinsForDamage(FullHealth(), MetaData::k_ConstantID_CoinEarnRateKill), true, k_Reason);
     ClearStage();
 }
 
