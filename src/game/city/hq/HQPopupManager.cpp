@@ -118,6 +118,8 @@ void HQPopupManager::OpenCashCostPopup(std::string title, std::string descriptio
 }
 
 void HQPopupManager::OpenMovieDungeonPopup() {
+    // A second tap on the side button while the popup stands would queue it again behind itself.
+    if (movieDungeonPopup->IsActive()) return;
     movieDungeonPopup->Enqueue();
 }
 
