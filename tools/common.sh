@@ -55,7 +55,8 @@ configure() {
 drop_stale_headers() {
     local header
     while IFS= read -r -d '' header; do
-        if [[ -n $(find /usr/include /usr/lib/gcc /usr/lib/llvm-19/lib/clang -cnewer "$header" -print -quit 2>/dev/null) ]]; then
+        if [[ -n $(find /usr/include /usr/lib/gcc /usr/lib/gcc-cross /usr/aarch64-linux-gnu/include \
+            /usr/lib/llvm-19/lib/clang -cnewer "$header" -print -quit 2>/dev/null) ]]; then
             rm -f "$header"
         fi
     done < <(find "$1" -name '*.pch' -print0 2>/dev/null)
