@@ -1,6 +1,6 @@
 #!/bin/bash
 # A day of the rules, played from a new game here and on 64-bit Arm under emulation: both must print the same figures
-# and leave the same store, every stored section the same byte for byte.
+# and leave the same store, every stored section and the file itself the same byte for byte.
 native="$1"
 arm="$2"
 scratch=$(mktemp -d)
@@ -32,6 +32,10 @@ for seed in 3 11; do
     play "$seed" "arm-$seed" "$arm/emulate" "$arm/rules-game"
     same figures "x86-$seed.txt" "arm-$seed.txt"
     same "stored sections" "x86-$seed.store" "arm-$seed.store"
+    cmp -s "$scratch/x86-$seed/preferences.db" "$scratch/arm-$seed/preferences.db" || {
+        echo "The store files differ between this machine and Arm, although every section is the same."
+        exit 1
+    }
 done
 
 # A game that went nowhere would prove nothing.
@@ -46,4 +50,4 @@ if cmp -s "$scratch/arm-3.store" "$scratch/arm-11.store"; then
     echo "Two seeds left the same store, so the seed steers nothing."
     exit 1
 fi
-echo "On both machines, both seeds reached the same figures and stored the same $entries sections; stage $stage."
+echo "On both machines, both seeds reached the same figures and the same store of $entries sections; stage $stage."
