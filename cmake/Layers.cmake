@@ -28,14 +28,19 @@ function(find_sources result except)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A layer is an OBJECT library, so that components which only register themselves survive linking.
+# A layer is an OBJECT library, so that components which only register themselves survive linking. A STATIC one is an
+# archive, from which a program takes only the objects it reaches.
 function(add_layer name)
-  cmake_parse_arguments(ARG "" "EXCEPT" "" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "EXCEPT" "" ${ARGN})
   find_sources(sources "${ARG_EXCEPT}" ${ARG_UNPARSED_ARGUMENTS})
   if(NOT sources)
     return()
   endif()
-  add_library(${name} OBJECT ${sources})
+  if(ARG_STATIC)
+    add_library(${name} STATIC ${sources})
+  else()
+    add_library(${name} OBJECT ${sources})
+  endif()
   target_link_libraries(${name} PUBLIC libraries)
   target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
   set(LAYERS ${LAYERS} ${name} PARENT_SCOPE)

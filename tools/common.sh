@@ -18,9 +18,13 @@ install_packages() {
         echo "This is not Debian: install the equivalents of tools/packages/*.txt yourself." >&2
         return
     fi
-    local list wanted installed missing as_root=()
+    local list wanted installed missing architecture as_root=()
     wanted=$(for list; do grep -v '^#\|^$' "$ROOT/tools/packages/$list.txt"; done | sort -u)
-    installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
+    # Each package under its name with its processor, such as libfmt-dev:arm64, and this machine's own and those for
+    # any processor also under the bare name.
+    installed=$(dpkg-query -W -f='${db:Status-Status} ${Package} ${Architecture}\n' |
+        awk -v native="$(dpkg --print-architecture)" '$1 == "installed" {
+            print $2 ":" $3; if ($3 == native || $3 == "all") print $2 }' | sort -u)
     mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
     ((${#missing[@]})) || return 0
 
@@ -29,6 +33,11 @@ install_packages() {
         command -v sudo >/dev/null || fail "Installing packages needs root or sudo."
         as_root=(sudo)
     fi
+    # Libraries for another processor come from its own package lists, which dpkg has to be told to fetch.
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/.*:\(.*\)/\1/p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+            "${as_root[@]}" dpkg --add-architecture "$architecture"
+    done
     "${as_root[@]}" apt-get update -qq >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq --no-install-recommends "${missing[@]}" >&2
@@ -46,7 +55,8 @@ configure() {
 drop_stale_headers() {
     local header
     while IFS= read -r -d '' header; do
-        if [[ -n $(find /usr/include /usr/lib/gcc /usr/lib/llvm-19/lib/clang -cnewer "$header" -print -quit 2>/dev/null) ]]; then
+        if [[ -n $(find /usr/include /usr/lib/gcc /usr/lib/gcc-cross /usr/aarch64-linux-gnu/include \
+            /usr/lib/llvm-19/lib/clang -cnewer "$header" -print -quit 2>/dev/null) ]]; then
             rm -f "$header"
         fi
     done < <(find "$1" -name '*.pch' -print0 2>/dev/null)

@@ -26,11 +26,7 @@ play() {
         cat "$scratch/$1.log"
         exit 1
     }
-    python3 - "$scratch/$1/preferences.db" <<'PYTHON'
-import sqlite3, sys
-for key, value in sqlite3.connect(sys.argv[1]).execute("SELECT key, value FROM preferences ORDER BY key"):
-    print(f"{key}={value}")
-PYTHON
+    python3 "$(dirname "$0")/../support/stored_entries.py" "$scratch/$1"
 }
 
 play first >"$scratch/first.txt"

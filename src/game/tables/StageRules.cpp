@@ -1,5 +1,6 @@
 #include "game/tables/StageRules.h"
 
+#include "game/core/Stats.h"
 #include "game/tables/GameData.h"
 
 namespace {
@@ -33,4 +34,8 @@ std::string SelectBossID(const CityData& city, int bossIndex) {
 
 std::string SelectTorvanaxID(const CityData& city, int torvanaxIndex) {
     return InRotation(city.torvanaxIDList, torvanaxIndex);
+}
+
+NumberSet CoinsForDamage(NumberSet hp, std::string_view rateKey) {
+    return hp * NumberSet(GameData::Constant(rateKey)) * NumberSet(Stats::Instance().Get(Stats::Key::CoinBonus));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/core/NumberSet.h"
 
@@ -17,3 +18,7 @@ NumberSet CalculateAccumulateHP(const CityData& city, int stage);
 /// The boss after bossIndex beaten ones: the city's list over and over. The empty text for a city without bosses.
 std::string SelectBossID(const CityData& city, int bossIndex);
 std::string SelectTorvanaxID(const CityData& city, int torvanaxIndex);
+
+/// The coins that damage of that much HP pays at one of the earn rates of the constants, such as "CoinEarnRateKill",
+/// with the player's coin bonus.
+NumberSet CoinsForDamage(NumberSet hp, std::string_view rateKey);

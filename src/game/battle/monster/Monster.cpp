@@ -6,21 +6,17 @@
 #include "game/battle/monster/MonsterAttack.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
-#include "game/core/Stats.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/UIEffectManager.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
+#include "game/tables/StageRules.h"
 
 DEFINE_COMPONENT(Monster)
 
 namespace {
 constexpr std::string_view k_CoinSource = "stage";
-
-NumberSet CoinsFor(NumberSet hp, std::string_view rateKey) {
-    return hp * NumberSet(GameData::Constant(rateKey)) * NumberSet(Stats::Instance().Get(Stats::Key::CoinBonus));
-}
 }  // namespace
 
 void Monster::OnCreated() {
@@ -62,14 +58,14 @@ void Monster::TakeDamage(NumberSet amount, bool forceChangeState) {
     SetHitColorForSeconds(k_HitColorTime);
     damageable->TakeDamage(amount);
     if (!Dungeon::isDungeon) {
-        Save().IncreaseCoin(CoinsFor(amount, MetaData::k_ConstantID_CoinEarnRateNormal), false, k_CoinSource);
+        Save().IncreaseCoin(CoinsForDamage(amount, MetaData::k_ConstantID_CoinEarnRateNormal), false, k_CoinSource);
     }
     if (forceChangeState && IsHittable()) animController->Hit();
 }
 
 void Monster::OnZeroHp() {
     if (Dungeon::isDungeon) return;
-    const NumberSet coins = CoinsFor(maxHealth, MetaData::k_ConstantID_CoinEarnRateKill);
+    const NumberSet coins = CoinsForDamage(maxHealth, MetaData::k_ConstantID_CoinEarnRateKill);
     UIEffectManager::Instance().StartCoinAbsorbMonster(coins, {});
     // Silently: the counter moves when the flying coins reach it.
     Save().IncreaseCoin(coins, true, k_CoinSource);
