@@ -1,5 +1,5 @@
 # The rules and their tests alone, on the parts of the engine and the services that they reach: the build for a
-# processor for which the libraries of drawing, text and sound cannot all be had. The engine and the services are
+# processor for which the libraries of drawing, text, sound and physics cannot all be had. The engine and the services are
 # archives, so that only what the rules call is linked.
 add_layer(engine STATIC src/engine EXCEPT "src/engine/(text|audio|physics)/")
 add_layer(services STATIC src/services)

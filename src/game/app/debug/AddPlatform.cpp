@@ -4,6 +4,7 @@
 #include "game/core/StringUtils.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/Zib.h"
+#include "game/platform/cloud/RunnerLeaderboard.h"
 #include "game/telemetry/records/UserLogs.h"
 #include "game/ui/GlobalUI.h"
 #include "services/Services.h"
@@ -48,7 +49,8 @@ void AddPlatformCalls(OptionRegistry& registry) {
         // TODO: show the game service's picker of saved games, once the game service has one.
     });
     AddAction(registry, "Platform", "ShowLeaderboardUI_RunKaiju", [] {
-        // TODO: show the runner's leaderboard, once the game service can show a leaderboard.
+        GameService& service = *Services::Instance().gameService;
+        if (service.isSignedIn()) service.ShowLeaderboard(RunnerLeaderboard::k_Leaderboard, nullptr);
     });
     AddAction(registry, "Platform", "SendLocalPush", [] {
         PlatformManager::Instance().SendLocalPush(k_TestPushID, k_TestPushSeconds, DebugSettings().pushTitle,
@@ -68,9 +70,7 @@ void DebugOptions::AddPlatform(OptionRegistry& registry) {
     AddLogs(registry);
     AddPlatformCalls(registry);
     AddAction(registry, "Scene Change", "GoTitle", [] { SceneLoader::Instance().GotoTitle(); });
-    AddAction(registry, "Scene Change", "GoBrazil", [] {
-        // TODO: go to the UFO event stage, once the scene loader can.
-    });
+    AddAction(registry, "Scene Change", "GoBrazil", [] { SceneLoader::Instance().GotoBrazil(); });
     AddAction(registry, "Loading UI", "ShowLoading", [] { GlobalUI::Instance().ShowCommonLoadingUI(); });
     AddAction(registry, "Loading UI", "HideLoading", [] { GlobalUI::Instance().HideCommonLoadingUI(); });
 }

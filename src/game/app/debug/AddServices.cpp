@@ -1,6 +1,7 @@
 #include "engine/core/OptionRegistry.h"
 #include "game/ads/NativeAdManager.h"
 #include "game/ads/OfferwallManager.h"
+#include "game/ads/billboard/BillboardAdData.h"
 #include "game/app/debug/DebugOptions.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -76,5 +77,10 @@ void DebugOptions::AddServices(OptionRegistry& registry) {
         // TODO: open the ad service's inspector, once the ad service has one.
     });
     AddOfferwall(registry);
-    // TODO: the billboards' fallback timeout as a number, once the city billboards exist.
+    registry.Add(
+        {.category = "BILLBOARD",
+         .name = "FallBackTimeout",
+         .kind = Option::Kind::Number,
+         .read = [] { return static_cast<double>(BillboardAdData::Instance().fallbackTimeout); },
+         .write = [](double seconds) { BillboardAdData::Instance().fallbackTimeout = static_cast<float>(seconds); }});
 }

@@ -1,6 +1,8 @@
 #include <array>
 
 #include "engine/core/OptionRegistry.h"
+#include "engine/scene/World.h"
+#include "game/ads/billboard/BillboardAdGroup.h"
 #include "game/app/SceneLoader.h"
 #include "game/app/debug/DebugOptions.h"
 #include "game/app/debug/DebugPanel.h"
@@ -80,7 +82,12 @@ void AddBattleTests(OptionRegistry& registry) {
         }
         Save().SaveAchievements();
     });
-    // TODO: show and hide the billboards' statistics and boards, once the city billboards exist.
+    AddAction(registry, "Test", "ShowAndHideBillboardAdStats", [] {
+        if (const auto group = World::Find<BillboardAdGroup>()) group->ShowStat = !group->ShowStat;
+    });
+    AddAction(registry, "Test", "ShowAndHideBillboardAdBoard", [] {
+        if (const auto group = World::Find<BillboardAdGroup>()) group->boardSwitch = !group->boardSwitch;
+    });
     AddToggle(
         registry, "Test", "IgnoreCloudLoadInterval", [] { return CloudSave::Instance().isIgnoreLoadTime; },
         [](bool on) { CloudSave::Instance().isIgnoreLoadTime = on; });
