@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,11 @@ public:
     /// `details` are the labels and values that a player quotes when asking for help.
     virtual void ShowSupport(const Details& /*details*/, std::function<void()> onClosed) { onClosed(); }
     virtual void ShowWebPage(const std::string& /*title*/, const std::string& /*url*/, std::function<void()> onClosed) {
+        onClosed();
+    }
+    /// A board of best scores, with this player's best on it when there is one.
+    virtual void ShowLeaderboard(const std::string& /*leaderboard*/, std::optional<long long> /*best*/,
+                                 std::function<void()> onClosed) {
         onClosed();
     }
 };

@@ -97,7 +97,7 @@ void Services::BuildServices() {
     records = MakeRecordSink(settings.records);
     account = std::make_unique<GuestAccount>(*this);
     notifications = std::make_unique<NotificationService>();
-    gameService = std::make_unique<FolderGameService>(savedGames.empty() ? dataFolder / "cloud" : savedGames,
+    gameService = std::make_unique<FolderGameService>(*this, savedGames.empty() ? dataFolder / "cloud" : savedGames,
                                                       dataFolder / "signed-out");
     ads = std::make_unique<HouseAds>(*this);
     offerwall = std::make_unique<LocalOfferwall>(*this);

@@ -48,6 +48,7 @@ void World::RunFrame(double elapsedSeconds) {
     const float delta = std::exchange(Time::s_Delta, Time::k_FixedDelta);
     for (g_FixedStepDebt += delta; g_FixedStepDebt >= Time::k_FixedDelta; g_FixedStepDebt -= Time::k_FixedDelta) {
         call(g_FixedStepList, &Component::OnFixedStep);
+        RunPhase(FramePhase::FixedStep);
     }
     Time::s_Delta = delta;
 

@@ -8,6 +8,7 @@
 enum class FramePhase {
     Begin,      ///< After posted calls and scene loads.
     Input,      ///< Before any component's frame callback.
+    FixedStep,  ///< Once in every fixed step, after the components' own fixed-step callbacks.
     Animation,  ///< After frame callbacks, delayed calls and routines; before late frame callbacks.
     Particles,  ///< After late frame callbacks.
     Layout,     ///< After everything that can move or show an object, destruction included.

@@ -27,6 +27,10 @@ void SceneLoader::GotoInGame() {
     FadeOut(MetaData::k_SceneName_InGame);
 }
 
+void SceneLoader::GotoCredit() {
+    FadeOut(MetaData::k_SceneName_Credit);
+}
+
 void SceneLoader::GotoInGameInstantly() {
     GotoScene(TransitionType::None, MetaData::k_SceneName_InGame);
 }

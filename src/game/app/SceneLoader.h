@@ -20,8 +20,10 @@ public:
     void GotoTitle();
     void GotoInGame();
     void GotoInGameInstantly();
-    // TODO: go to the UFO event stage and the credits once those scenes exist.
+    // TODO: go to the UFO event stage once that scene exists.
     void GotoScene(TransitionType transitionType, std::string sceneName);
+    /// To the credits runner, from the settings.
+    void GotoCredit();
 
     void FadeOut(std::string nextSceneName);
     /// The callback runs once the screen is uncovered.
@@ -34,7 +36,7 @@ public:
     static Routine RemoveScene(std::string sceneName);
     static void ResetForNewScene();
 
-    COMPONENT(SceneLoader, Component, FIELDS(sceneFadeOutInTransition), ACTIONS(GotoTitle, GotoInGame))
+    COMPONENT(SceneLoader, Component, FIELDS(sceneFadeOutInTransition), ACTIONS(GotoTitle, GotoInGame, GotoCredit))
 
 protected:
     void OnStarted() override;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/BuildUtils.h"
+#include "game/app/SceneLoader.h"
 #include "game/app/title/TitleBgmPlayerPrefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/city/hq/HQPopupManager.h"
@@ -42,7 +43,7 @@ void OptionPanel::OnCreated() {
     cloudLoadIconImage->SetSprite(cloudLoadSprite_Google);
     cloudLoadIconImage->SetNativeSize();
     languageButton->onClick.Add(this, &OptionPanel::OpenLanguagePopup);
-    // TODO: go to the credits from creditButton, once the credits have a scene.
+    creditButton->onClick.Add(this, [] { SceneLoader::Instance().GotoCredit(); });
 }
 
 void OptionPanel::OnEnabled() {

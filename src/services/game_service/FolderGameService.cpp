@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "services/Presenter.h"
+#include "services/Services.h"
 #include "services/support/Files.h"
 
 namespace {
@@ -64,4 +66,15 @@ void FolderGameService::ReportScore(const std::string& leaderboard, long long sc
     nlohmann::json& best = scores[leaderboard];
     if (!best.is_number_integer() || best.get<long long>() < score) best = score;
     m_Replies.Post(std::move(onDone), !Files::Replace(file, scores.dump(2)));
+}
+
+void FolderGameService::ShowLeaderboard(const std::string& leaderboard, std::function<void()> onClosed) {
+    m_Services.presenter->ShowLeaderboard(leaderboard, BestOn(leaderboard),
+                                          [this, onClosed = std::move(onClosed)] { m_Replies.Post(onClosed); });
+}
+
+std::optional<long long> FolderGameService::BestOn(const std::string& leaderboard) const {
+    const auto scores = nlohmann::json::parse(Files::Read(m_Folder / k_LeaderboardFile).value_or(""), nullptr, false);
+    if (!scores.is_object() || !scores.contains(leaderboard) || !scores[leaderboard].is_number_integer()) return {};
+    return scores[leaderboard].get<long long>();
 }

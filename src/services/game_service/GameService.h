@@ -35,6 +35,8 @@ public:
 
     /// `onDone` may be empty.
     virtual void ReportScore(const std::string& leaderboard, long long score, std::function<void(bool)> onDone) = 0;
+    /// Shows the board's best scores until the player closes it. `onClosed` may be empty.
+    virtual void ShowLeaderboard(const std::string& leaderboard, std::function<void()> onClosed) = 0;
 
     Event<> onSignInSucceeded;
     Event<> onSignInFailed;

@@ -28,6 +28,7 @@ struct HeldGameService : GameService {
     void ReportScore(const std::string& leaderboard, long long score, std::function<void(bool)>) override {
         reported.emplace_back(leaderboard, score);
     }
+    void ShowLeaderboard(const std::string&, std::function<void()>) override {}
 
     void Answer(bool succeeded) {
         signedIn = succeeded;

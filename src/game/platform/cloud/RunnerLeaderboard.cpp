@@ -4,16 +4,9 @@
 #include "services/Services.h"
 #include "services/game_service/GameService.h"
 
-namespace {
-
-constexpr const char* k_RunnerAchievement = "KaijuRunPlay";
-constexpr const char* k_RunnerLeaderboard = "Ded! Ezuvo!";
-
-}  // namespace
-
 void RunnerLeaderboard::ReportScore() {
-    const auto achievement = Save().GetAchievement(k_RunnerAchievement);
+    const auto achievement = Save().GetAchievement(k_Achievement);
     if (achievement && achievement->value != 0) {
-        Services::Instance().gameService->ReportScore(k_RunnerLeaderboard, achievement->value, nullptr);
+        Services::Instance().gameService->ReportScore(k_Leaderboard, achievement->value, nullptr);
     }
 }

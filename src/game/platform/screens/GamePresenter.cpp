@@ -28,3 +28,9 @@ void GamePresenter::ShowWebPage(const std::string& title, const std::string& url
         ServiceScreen::Open("TermsPage", {title}, onClosed, onClosed);
     }
 }
+
+void GamePresenter::ShowLeaderboard(const std::string& leaderboard, std::optional<long long> best,
+                                    std::function<void()> onClosed) {
+    const std::string score = best ? FormatNumber(static_cast<int64_t>(*best)) : ToGameText("Leaderboard_NoScore");
+    ServiceScreen::Open("LeaderboardPage", {leaderboard, score}, onClosed, onClosed);
+}

@@ -10,4 +10,6 @@ public:
     void ShowSupport(const Details& details, std::function<void()> onClosed) override;
     /// The terms have a page of their own; every other address leads to the support page.
     void ShowWebPage(const std::string& title, const std::string& url, std::function<void()> onClosed) override;
+    void ShowLeaderboard(const std::string& leaderboard, std::optional<long long> best,
+                         std::function<void()> onClosed) override;
 };
