@@ -136,11 +136,10 @@ void Ledger::Open() {
     });
 }
 
-void Ledger::Observe(double now) {
+void Ledger::Observe() {
     if (!IsSaveLoaded()) return;
     if (m_OpenedOn != &Save() || !m_Book) Open();
     WatchBalances();
-    WatchCounters(now);
 }
 
 void Ledger::WatchBalances() {
@@ -153,6 +152,7 @@ void Ledger::WatchBalances() {
 }
 
 void Ledger::WatchCounters(double now) {
+    if (!IsSaveLoaded() || !m_Book) return;
     const WalletBalances held = Save().balances();
     const double sinceLastLook = m_LastLook ? now - *m_LastLook : 0;
     const bool isHeld = Watchdog::IsHeld();

@@ -18,7 +18,9 @@ public:
     explicit Ledger(const Playthrough& play);
 
     /// Call it after every move.
-    void Observe(double now);
+    void Observe();
+    /// Compares the counters on screen with the wallet; now and then is enough, as they are given seconds to agree.
+    void WatchCounters(double now);
 
 private:
     /// An operation as the books keep it.
@@ -50,7 +52,6 @@ private:
     /// Opens the books on a save that has just loaded, in this process or after a restart.
     void Open();
     void WatchBalances();
-    void WatchCounters(double now);
 
     const Playthrough& m_Play;
     std::shared_ptr<Book> m_Book;

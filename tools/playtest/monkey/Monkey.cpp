@@ -25,6 +25,8 @@ constexpr double k_LongestHold = 3;
 /// The pauses on the way to a screen, after each tap or while the next cannot be made yet.
 constexpr int k_LongestWay = 8;
 constexpr double k_StepPause = 0.6;
+/// How often the counters and screens are looked at: every object is searched for each of them.
+constexpr double k_LookPeriod = 1;
 constexpr double k_LongestAbsence = 15 * 60;
 constexpr double k_LongestClockShift = 3 * 24 * 3600;
 constexpr double k_LongestRestartPause = 2 * 3600;
@@ -67,8 +69,12 @@ void Monkey::Play(double seconds) {
             // The player who confirmed leaving comes back later.
             if (World::IsQuitRequested()) Relaunch("restart");
             m_Watchdog.Observe(Now());
-            m_Ledger.Observe(Now());
-            m_Tour.Look(Now());
+            m_Ledger.Observe();
+            if (Now() >= m_NextLook) {
+                m_NextLook = Now() + k_LookPeriod;
+                m_Ledger.WatchCounters(Now());
+                m_Tour.Look(Now());
+            }
         }
         m_Tour.Finish(Now());
     } catch (const std::exception& exception) {

@@ -67,5 +67,6 @@ private:
     Watchdog m_Watchdog{0};
     Ledger m_Ledger{m_Play};
     Tour m_Tour;
+    double m_NextLook = 0;
     std::deque<std::string> m_Recent;
 };

@@ -32,7 +32,7 @@ std::optional<Vec2> TapFor(std::string_view name) {
 
 }  // namespace
 
-// TODO: the UFO event stage and the credits runner join the tour once their scenes are in the game.
+// TODO: the UFO event stage joins the tour once its scene is in the game.
 const std::vector<Tour::Screen> Tour::k_Screens = {
     {"battle", "hqButton", {}},
     {"missions", "missionPopup", {"Missions"}},
@@ -47,6 +47,7 @@ const std::vector<Tour::Screen> Tour::k_Screens = {
     {"codex", "collectionpanel", {"hqButton", "CollectionTab"}},
     {"time travel", "hqTimeTravelPanel", {"hqButton", "TimeTravelTab"}},
     {"options", "hqOptionPanel", {"hqButton", "optionsToggle"}},
+    {"credits", "CreditCanvas", {"hqButton", "optionsToggle", "hqOptionPanel/creditButton"}},
     {"operator room", "operatorRoomPopup", {"hqButton", "operatorButton"}},
     {"Moon", "areaButtonPanel", {"hqButton", "moonButton"}},
     {"dungeon", "movieDungeonPopup", {"hqButton", "movieDungeonButton"}},
