@@ -16,8 +16,17 @@ harmed() {
 
 battle='start save tests/saves/tokyo_boss.json; include tests/play/enter.steps; until enemy.hittable within 20'
 harmed 'spinner has been up' "$battle; call GlobalUI.ShowCommonLoadingUI; monkey 1m"
-harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 1m"
+harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m"
 harmed 'stalled' 'start scene Gallery; monkey 6m'
+# A counter that changes with no operation on the wallet.
+harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m"
+
+# From a late save, a short run reaches the screens within reach, and says so.
+"$playtest" --shots "$scratch" -e 'start save tests/saves/dungeon.json' --monkey 5 4 >"$scratch/tour.log" 2>&1 || {
+    tail -30 "$scratch/tour.log"
+    exit 1
+}
+grep -h "Screens seen" "$scratch/tour.log"
 
 # play NAME: plays into a data folder of that name, and prints every stored entry.
 play() {

@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Event.h"
 #include "game/core/DateTime.h"
 #include "game/core/NumberSet.h"
 #include "game/core/OrderedMap.h"
+#include "game/state/WalletOperation.h"
 #include "game/state/records/AchievementSave.h"
 #include "game/state/records/AreaSave.h"
 #include "game/state/records/ArtifactSave.h"
@@ -154,6 +156,10 @@ public:
 
     // The wallet (SaveDataWallet.cpp). `skipSendEvent` is for callers that move the counter on screen themselves;
     // the `...Type` labels only reach the log records.
+
+    /// Raised once by each operation below that changed a balance, and by the loads and resets of the wallet.
+    Event<WalletOperation> onWalletOperation;
+    WalletBalances balances() const;
 
     NumberSet coin() const { return m_Core.coin; }
     NumberSet accumulCoin() const { return m_Core.accumulCoin; }
@@ -462,6 +468,9 @@ private:
     /// Falls back on the first city when the current one did not survive a load, so that the game can still start.
     void EnsureCurrentCity();
     void PayMail(const MailItem& mail);
+    /// Marks one operation on the wallet: the outermost of nested ones raises `onWalletOperation` as it ends.
+    class WalletEntry;
+    int m_WalletDepth = 0;
 
     static std::unique_ptr<SaveData> m_Instance;
     bool m_IsInitialized = false;

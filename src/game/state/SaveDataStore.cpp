@@ -7,6 +7,7 @@
 #include "game/core/Stats.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
+#include "game/state/SaveDataWalletEntry.h"
 #include "game/state/storage/SaveSections.h"
 #include "game/state/storage/Scrambler.h"
 #include "game/tables/GameData.h"
@@ -77,6 +78,7 @@ bool SaveData::HoldsAnySection() {
 }
 
 void SaveData::LoadAll() {
+    const WalletEntry entry(*this, "LoadAll");
     SaveSections(*this).LoadAll();
 }
 
@@ -121,6 +123,7 @@ void SaveData::InitSave() {
 }
 
 void SaveData::InitCore() {
+    const WalletEntry entry(*this, "InitCore");
     RestartProgress();
     m_Core.rodadPaid = 0;
     m_Core.rodadBonus = 0;
@@ -266,6 +269,7 @@ bool SaveData::LoadAllFromUnitedData(std::string_view encryptedData, std::string
     const auto texts = OpenPayload(encryptedData, key);
     if (!texts || !sections.CanRead(*texts)) return false;
 
+    const WalletEntry entry(*this, "LoadAllFromUnitedData");
     ResetSave();
     sections.ReadAll(*texts);
     EnsureCurrentCity();

@@ -2,6 +2,7 @@
 #include "game/core/Stats.h"
 #include "game/state/Amounts.h"
 #include "game/state/SaveData.h"
+#include "game/state/SaveDataWalletEntry.h"
 #include "game/tables/GameData.h"
 
 DateTime SaveData::GetExpireTime(std::string_view key) const {
@@ -50,6 +51,7 @@ void SaveData::ResetByTimeTravelStatistics() {
 }
 
 void SaveData::ResetByTimeTravel() {
+    const WalletEntry entry(*this, "ResetByTimeTravel");
     RestartProgress();
     m_Core.settler = totalCitizen();
     m_Cities.clear();
@@ -65,6 +67,7 @@ void SaveData::ResetByTimeTravel() {
 }
 
 void SaveData::RestartProgress() {
+    const WalletEntry entry(*this, "RestartProgress");
     m_Core.coin = {};
     m_Core.exp = 0;
     m_Core.level = 1;

@@ -113,7 +113,9 @@ TEST_F(SaveDataCitiesTest, CardsRaiseTheDpsButNotTheAbsentIncome) {
     EXPECT_EQ(city->absentIncome(), NumberSet());
 
     city->UpdateActionTime();
-    PassTime(TimeSpan::FromSeconds(100));
+    PassTime(TimeSpan::FromSeconds(-100));
+    EXPECT_EQ(city->absentIncome(), NumberSet());
+    PassTime(TimeSpan::FromSeconds(200));
     EXPECT_THAT(city->absentIncome(), IsAbout(360 * 100 * 0.1));
 
     Tables().heros["Helper"] = Row(HeroData{.dpsType = "City", .dpsBaseValue = 50});

@@ -122,4 +122,32 @@ TEST_F(SaveDataWalletTest, TakingAllMailIncludesTheOfferwallBalanceAndSaves) {
                 ElementsAre(70, 20, 20, 20));
 }
 
+TEST_F(SaveDataWalletTest, EachChangeOfABalanceIsOneOperationThatSaysWhatItChanged) {
+    std::vector<WalletOperation> operations;
+    Save().onWalletOperation.Add([&](const WalletOperation& operation) { operations.push_back(operation); });
+    Save().IncreaseCoin(300, true, "mission");
+    Save().DecreaseCoin(0);
+    Save().SetBalance(40);
+    // Paying the offerwall's balance raises premium currency through another operation, yet is one.
+    Save().BalanceToRodad(40, "offerwall");
+    Save().IncreasePowder(5);
+    Save().DecreaseTicket(1);
+    Save().IncreaseTimeShard(7);
+    Save().ResetByTimeTravel();
+
+    std::vector<std::string> seen;
+    for (const WalletOperation& operation : operations) {
+        seen.push_back(Format("{0} {1}", operation.name, operation.reason));
+    }
+    EXPECT_THAT(seen, ElementsAre("IncreaseCoin mission", "BalanceToRodad offerwall", "IncreasePowder ",
+                                  "IncreaseTimeShard ", "ResetByTimeTravel "));
+    for (size_t index = 1; index < operations.size(); ++index) {
+        EXPECT_EQ(operations[index].before, operations[index - 1].after) << seen[index];
+    }
+    EXPECT_EQ(operations[1].after.rodad, 40);
+    EXPECT_EQ(operations.back().before.coin, NumberSet(300));
+    EXPECT_EQ(operations.back().after, Save().balances());
+    EXPECT_EQ(Save().coin(), NumberSet());
+}
+
 }  // namespace

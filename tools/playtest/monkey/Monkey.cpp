@@ -18,16 +18,26 @@ namespace {
 constexpr std::string_view k_Seconds = "monkey.seconds";
 constexpr std::string_view k_Moves = "monkey.moves";
 constexpr std::string_view k_ProgressAt = "monkey.progressAt";
+constexpr std::string_view k_Screens = "monkey.screens";
 
 constexpr size_t k_RecentMoves = 12;
 constexpr double k_LongestHold = 3;
+/// The pauses on the way to a screen, after each tap or while the next cannot be made yet.
+constexpr int k_LongestWay = 8;
+constexpr double k_StepPause = 0.6;
+/// How often the counters and screens are looked at: every object is searched for each of them.
+constexpr double k_LookPeriod = 1;
 constexpr double k_LongestAbsence = 15 * 60;
 constexpr double k_LongestClockShift = 3 * 24 * 3600;
 constexpr double k_LongestRestartPause = 2 * 3600;
 
-double CarriedOver(const Playthrough& play, std::string_view key) {
+std::string CarriedText(const Playthrough& play, std::string_view key) {
     const auto found = play.carried.remembered.find(std::string(key));
-    return found == play.carried.remembered.end() ? 0 : ReadNumber(found->second).value_or(0);
+    return found == play.carried.remembered.end() ? std::string() : found->second;
+}
+
+double CarriedOver(const Playthrough& play, std::string_view key) {
+    return ReadNumber(CarriedText(play, key)).value_or(0);
 }
 
 std::string AsClock(double seconds) {
@@ -39,9 +49,9 @@ std::string AsClock(double seconds) {
 
 // The bot's share keeps the game going; the rest is what careless fingers and a restless owner do to a phone.
 const Monkey::Kind Monkey::k_Kinds[] = {
-    {40, &Monkey::MoveSensibly},  {20, &Monkey::TapSomething}, {15, &Monkey::TapAnywhere}, {6, &Monkey::Swipe},
-    {4, &Monkey::Hold},           {2.5, &Monkey::PressBack},   {2, &Monkey::Minimise},     {0.7, &Monkey::SetClockOn},
-    {0.7, &Monkey::SetClockBack}, {0.08, &Monkey::Restart},    {0.05, &Monkey::Kill},
+    {40, &Monkey::MoveSensibly}, {20, &Monkey::TapSomething},  {15, &Monkey::TapAnywhere}, {6, &Monkey::Wander},
+    {6, &Monkey::Swipe},         {4, &Monkey::Hold},           {2.5, &Monkey::PressBack},  {2, &Monkey::Minimise},
+    {0.7, &Monkey::SetClockOn},  {0.7, &Monkey::SetClockBack}, {0.08, &Monkey::Restart},   {0.05, &Monkey::Kill},
 };
 
 Monkey::Monkey(Playthrough& play)
@@ -49,7 +59,8 @@ Monkey::Monkey(Playthrough& play)
       m_Bot(play, INFINITY),
       m_Offset(CarriedOver(play, k_Seconds) - play.PlayedSeconds()),
       m_Moves(static_cast<std::int64_t>(CarriedOver(play, k_Moves))),
-      m_Watchdog(CarriedOver(play, k_ProgressAt)) {}
+      m_Watchdog(CarriedOver(play, k_ProgressAt)),
+      m_Tour(CarriedText(play, k_Screens)) {}
 
 void Monkey::Play(double seconds) {
     try {
@@ -58,12 +69,19 @@ void Monkey::Play(double seconds) {
             // The player who confirmed leaving comes back later.
             if (World::IsQuitRequested()) Relaunch("restart");
             m_Watchdog.Observe(Now());
+            m_Ledger.Observe();
+            if (Now() >= m_NextLook) {
+                m_NextLook = Now() + k_LookPeriod;
+                m_Ledger.WatchCounters(Now());
+                m_Tour.Look(Now());
+            }
         }
+        m_Tour.Finish(Now());
     } catch (const std::exception& exception) {
         Fail("after {} of play and {} moves, the last of them {}:\n  {}", AsClock(Now()), m_Moves, Recent(),
              exception.what());
     }
-    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt}) {
+    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt, k_Screens}) {
         m_Play.carried.remembered.erase(std::string(key));
     }
     fmt::print("The monkey made {} moves in {} of play{}.\n", m_Moves, AsClock(Now()),
@@ -92,6 +110,19 @@ void Monkey::MoveSensibly() {
     const double began = m_Play.PlayedSeconds();
     const double pause = m_Bot.Move();
     m_Play.RunSeconds(std::max(began + pause - m_Play.PlayedSeconds(), Playthrough::k_FrameSeconds));
+}
+
+void Monkey::Wander() {
+    const std::optional<size_t> goal = m_Tour.Choose(static_cast<size_t>(m_Random.Range(0, 1000)));
+    if (!goal) return PressBack();
+    // The whole way at once, as a player who knows where to go taps on while each page eases in.
+    for (int pauses = 0; pauses < k_LongestWay && !m_Tour.IsShown(*goal); ++pauses) {
+        if (const std::optional<Tour::Step> step = m_Tour.StepToward(*goal)) {
+            Note(step->description);
+            m_Finger.Tap(step->point);
+        }
+        m_Play.RunSeconds(k_StepPause);
+    }
 }
 
 void Monkey::TapSomething() {
@@ -159,6 +190,7 @@ void Monkey::Relaunch(const std::string& command) {
     carried[std::string(k_Seconds)] = fmt::format("{}", Now());
     carried[std::string(k_Moves)] = fmt::format("{}", m_Moves);
     carried[std::string(k_ProgressAt)] = fmt::format("{}", m_Watchdog.progressAt());
+    carried[std::string(k_Screens)] = m_Tour.Carried();
     --m_Play.carried.nextLine;
     Do(command);
     Fail("the game did not restart");

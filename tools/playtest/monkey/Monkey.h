@@ -7,6 +7,8 @@
 #include "engine/os/Random.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/Bot.h"
+#include "tools/playtest/monkey/Ledger.h"
+#include "tools/playtest/monkey/Tour.h"
 #include "tools/playtest/monkey/Watchdog.h"
 
 /// A careless player who does whatever a phone allows: taps where something can be tapped and where nothing is,
@@ -29,6 +31,8 @@ private:
 
     void MakeMove();
     void MoveSensibly();
+    /// A tap on the way to a screen not seen yet; a player finds every screen sooner or later.
+    void Wander();
     void TapSomething();
     void TapAnywhere();
     void Swipe();
@@ -61,5 +65,8 @@ private:
     double m_Offset = 0;
     std::int64_t m_Moves = 0;
     Watchdog m_Watchdog{0};
+    Ledger m_Ledger{m_Play};
+    Tour m_Tour;
+    double m_NextLook = 0;
     std::deque<std::string> m_Recent;
 };

@@ -24,6 +24,7 @@ namespace {
 constexpr double k_LongestSpin = 15;
 /// Entrances, deaths and rewards release their pauses within a few seconds; a pause that is its own fault lasts.
 constexpr double k_LongestQuietPause = 30;
+constexpr std::string_view k_GlobeReadout = "positionText";
 /// Even a defeated city earns with every tap.
 constexpr double k_LongestStall = 300;
 
@@ -54,18 +55,25 @@ bool Watchdog::IsSpinning() {
     return !World::FindAll<CommonLoadingUI>().empty();
 }
 
-bool Watchdog::IsQuiet() {
-    if (!IsInBattle() || Save().IsCurrentCityDefeated() || TutorialManager::Instance().isRunning()) return false;
-    if (DialogueManager::hasInstance() && DialogueManager::Instance().isOpened()) return false;
-    if (!World::FindAll<BasePopup>().empty() || IsSpinning()) return false;
-    if (HQManager::hasInstance() && HQManager::Instance().isShown()) return false;
-    if (!World::FindAll<InGameShopPanel>().empty()) return false;
+bool Watchdog::IsHeld() {
+    if (TutorialManager::hasInstance() && TutorialManager::Instance().isRunning()) return true;
+    if (DialogueManager::hasInstance() && DialogueManager::Instance().isOpened()) return true;
+    if (!World::FindAll<BasePopup>().empty() || IsSpinning()) return true;
+    if (IsInBattle() && Save().IsCurrentCityDefeated()) return true;
     // An entrance or a death holds the battle too, but never for long, so it needs no test of its own.
-    return !GameCanvasManager::Instance().feverPoint->crosshair->IsActive();
+    return GameCanvasManager::hasInstance() && GameCanvasManager::Instance().feverPoint->crosshair->IsActive();
+}
+
+bool Watchdog::IsQuiet() {
+    if (!IsInBattle() || IsHeld()) return false;
+    if (HQManager::hasInstance() && HQManager::Instance().isShown()) return false;
+    return World::FindAll<InGameShopPanel>().empty();
 }
 
 void Watchdog::WatchFigures() {
     for (const Ref<Text>& text : World::FindAll<Text>()) {
+        // The globe's readout gives its tilt and turn, which have a sign.
+        if (text->Object().Name() == k_GlobeReadout) continue;
         const std::optional<std::string> shown = Objects::TextOf(text->Object());
         if (shown && shown->size() > 1 && shown->front() == '-' &&
             std::isdigit(static_cast<unsigned char>((*shown)[1]))) {

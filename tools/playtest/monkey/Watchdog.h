@@ -8,6 +8,9 @@
 /// in seconds of play.
 class Watchdog {
 public:
+    /// Something on screen holds the game: a popup, dialogue, tutorial, spinner, fever or defeat.
+    static bool IsHeld();
+
     /// `progressAt` is when the game last moved on, which a restarted process carries over.
     explicit Watchdog(double progressAt) : m_ProgressAt(progressAt) {}
 
@@ -28,7 +31,7 @@ private:
 
     static std::optional<Progress> Take();
     static bool IsSpinning();
-    /// Nothing on screen may hold the battle for long: no popup, dialogue, tutorial, fever or defeat.
+    /// Nothing on screen may hold the battle for long, and no headquarters or shop is over it.
     static bool IsQuiet();
 
     /// Coins, times and counts are never below zero.

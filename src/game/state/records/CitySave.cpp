@@ -34,7 +34,8 @@ NumberSet CitySave::absentIncome() const {
     if (const auto hero = Save().GetHero(Save().GetCityHero(cityID))) {
         perSecond += dpsExceptCardEffect * Save().GetHeroDpsPercentFactor(hero->heroID, hero->level);
     }
-    return perSecond * absentTimeSpan().totalSeconds() *
+    // A clock set back makes the span negative, which earns nothing rather than a debt.
+    return perSecond * std::max(absentTimeSpan().totalSeconds(), 0.0) *
            GameData::Constant(MetaData::k_ConstantID_AbsentIncomeMultiplier) *
            Stats::Instance().Get(Stats::Key::AbsentCoinBonus);
 }
