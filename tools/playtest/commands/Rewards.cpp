@@ -1,3 +1,4 @@
+#include "game/core/EventManager.h"
 #include "game/shop/achievements/AchievementManager.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/values/LoadedSave.h"
@@ -15,6 +16,7 @@ void SendMail(Playthrough& play, Arguments& arguments) {
 void SetBalance(Playthrough& play, Arguments& arguments) {
     LoadedSave().SetBalance(arguments.TakeCount("an amount"));
     LoadedSave().SaveWqzNet();
+    if (EventManager::hasInstance()) EventManager::Instance().onOfferwallBalance.Raise();
     play.RunFrames();
 }
 

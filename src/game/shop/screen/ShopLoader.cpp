@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/ads/OfferwallManager.h"
 #include "game/app/GameBase.h"
+#include "game/city/hq/HQUIEffectManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
@@ -25,6 +28,7 @@
 #include "game/shop/panels/ShopGainCardPanel.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
+#include "game/ui/GlobalPopup.h"
 #include "game/ui/GlobalUI.h"
 
 DEFINE_COMPONENT(ShopLoader)
@@ -44,7 +48,8 @@ const ShopData* FixedProduct(std::string_view productID) {
 void ShopLoader::OnCreated() {
     GameBase::Instance().AddStartGameDoneCallback({this, &ShopLoader::Init});
     Events().onChangeMoonstone.Add(this, &ShopLoader::UpdateUI);
-    // TODO: show the offerwall's buttons and pay out its balance here, once the reward notice exists.
+    Events().onOfferwallBalance.Add(this, &ShopLoader::UpdateOfferwallUI);
+    Events().onOfferwallSpend.Add(this, &ShopLoader::OfferwallRewardCallback);
 }
 
 void ShopLoader::Init() {
@@ -80,6 +85,8 @@ void ShopLoader::Init() {
     }
     BuildGifts();
     ScrollToTarget();
+    FreeShop->onClick.Add(this, [] { OfferwallManager::Instance().ShowOfferwall(OfferwallPlacement::offerwall_Shop); });
+    GetFreeReward->onClick.Add(this, [this] { OfferwallRewardCallback("offerwall"); });
 }
 
 void ShopLoader::OnEnabled() {
@@ -89,6 +96,8 @@ void ShopLoader::OnEnabled() {
     scrollRect->ScrollToStart();
     if (m_Initialized) ScrollToTarget();
     Events().onRequestAD.Raise(AdsType::AutoClick);
+    OfferwallManager::RequestPlacement(OfferwallPlacement::Shop_Enter);
+    UpdateOfferwallUI();
 }
 
 void ShopLoader::OnDisabled() {
@@ -200,6 +209,21 @@ void ShopLoader::HoldTaps() {
     tapGuard->SetActive(true);
     CancelCalls("HoldTaps");
     CallAfter(k_TapGuardSeconds, {this, [this] { tapGuard->SetActive(false); }}, "HoldTaps");
+}
+
+void ShopLoader::UpdateOfferwallUI() {
+    if (!Save().isLoaded()) return;
+    const int balance = Save().balance();
+    GetFreeReward->SetInteractable(balance > 0);
+    RewardCnt->SetText(std::to_string(balance));
+}
+
+void ShopLoader::OfferwallRewardCallback(std::string rewardType) {
+    // Both shops hear the same event; the one on screen answers it.
+    if (!Object().IsActiveInHierarchy()) return;
+    GlobalUI::Instance().popup()->OpenOfferwallBalanceNotice(std::move(rewardType), [](int64_t amount) {
+        if (HQUIEffectManager::hasInstance()) HQUIEffectManager::Instance().StartRodadAbsorb({}, amount);
+    });
 }
 
 void ShopLoader::ShowProbabilityTable(const ShopData& product) {

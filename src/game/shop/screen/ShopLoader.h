@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 class CardPackProbabilityTable;
+class Button;
 class ScrollView;
 class ShopAdsConfirmPanel;
 class ShopConfirmPanel;
@@ -43,6 +44,9 @@ public:
     Ref<ShopConfirmPanel> autoClickConfirmPanel;
     Ref<ShopGainCardPanel> gainCardPanel;
     Ref<CardPackProbabilityTable> probabilityTable;
+    Ref<Button> FreeShop;
+    Ref<Button> GetFreeReward;
+    Ref<Text> RewardCnt;
     /// Over the list for a moment after a purchase, so that the rest of a double tap reaches nothing behind.
     Ref<SceneObject> tapGuard;
 
@@ -55,13 +59,17 @@ public:
     void OnFreeCardPurchase(const ShopData& product);
     void ShowProbabilityTable(const ShopData& product);
     void HoldTaps();
+    /// The free-gems button is on while the missions outside the game have left a balance, and shows it.
+    void UpdateOfferwallUI();
+    /// Offers the balance; its ok pays what is left of it by then.
+    void OfferwallRewardCallback(std::string rewardType);
 
     COMPONENT(ShopLoader, Component,
               FIELDS(cardPackRodadListTransform, rodadProductListTransform, packageListTransform,
                      autoClickListTransform, cardPackPrefab, rodadProductPrefab, packagePrefab, freeItem, todayItem,
                      moonstoneItem, moonstoneText, scrollRect, cardPackConfirmPanel, rodadConfirmPanel,
                      packageConfirmPanel, cardPackAdsConfirmPanel, todayConfirmPanel, autoClickConfirmPanel,
-                     gainCardPanel, probabilityTable, tapGuard))
+                     gainCardPanel, probabilityTable, tapGuard, FreeShop, GetFreeReward, RewardCnt))
 
 protected:
     void OnCreated() override;
