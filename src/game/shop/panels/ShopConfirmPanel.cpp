@@ -60,6 +60,11 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
         if (const SpritePtr icon = GlobalUI::Instance().GetSprite(product.productID)) packImage->SetSprite(icon);
         packNameText->SetText(ToGameText(MetaData::k_Rodad));
         packDescText->SetText(ToGameText(product.nameTextID));
+    } else if (product.category == MetaData::k_Shop_Category_TopBanner) {
+        if (const SpritePtr icon = GlobalUI::Instance().GetSprite(product.productID)) packImage->SetSprite(icon);
+        packNameText->SetText(ToGameText(product.nameTextID));
+        packDescText->SetText(ToGameText(product.descriptionTextID));
+        packCostText->SetText(costText);
     }
     m_OnPurchase = std::move(onPurchase);
 }
