@@ -217,6 +217,7 @@ void ShopLoader::BuildGifts() {
 void ShopLoader::BuildTopBanner(const ShopData& product) {
     if (m_TopBannerProductLoadedCount >= static_cast<int>(topBanners.size())) return;
     ShopProductMonthlyLimitedBanner& slot = *topBanners[static_cast<size_t>(m_TopBannerProductLoadedCount++)];
+    slot.Object().SetName(product.productID);
     slot.SetActive(true);
     slot.Init(product, {this, [this](const ShopData& row) {
                             limitedConfirmPanel->ShopConfirmPanel::Init(
