@@ -30,7 +30,7 @@ void ShopConfirmPanelHeroPackage::OnEnabled() {
 void ShopConfirmPanelHeroPackage::Init(const ShopData& product, Handler<const ShopData&> onPurchase,
                                        Handler<const ShopData&> onClickInfoButton, const std::string& costText) {
     ShopConfirmPanel::Init(product, std::move(onPurchase), std::move(onClickInfoButton), {});
-    if (const SpritePtr hero = GlobalUI::Instance().GetSprite(product.heroID)) packImage->SetSprite(hero);
+    if (const SpritePtr hero = GlobalUI::Instance().GetSprite_Hero(product.heroID)) packImage->SetSprite(hero);
     packNameText->SetText(ToGameText(product.nameTextID));
     packDescText->SetText(ToGameText(product.descriptionTextID));
     packCostText->SetText(costText);

@@ -145,14 +145,20 @@ void ShopLoader::OnEnabled() {
     }
     Events().onRequestAD.Raise(AdsType::AutoClick);
     OfferwallManager::RequestPlacement(OfferwallPlacement::Shop_Enter);
-    if (m_AreGiftsBuilt) {
-        if (m_HeroPackageProductLoaded) ShowHeroPackage();
-        if (m_JapanHeroPackageProductLoaded) ShowJapanHeroPackage();
-    }
+    // On the next frame, so that the offer's back key comes above the one of the page that is opening it.
+    CallAfter(0,
+              {this,
+               [this] {
+                   if (!m_AreGiftsBuilt) return;
+                   if (m_HeroPackageProductLoaded) ShowHeroPackage();
+                   if (m_JapanHeroPackageProductLoaded) ShowJapanHeroPackage();
+               }},
+              "ShowHeroPackage");
     UpdateOfferwallUI();
 }
 
 void ShopLoader::OnDisabled() {
+    CancelCalls("ShowHeroPackage");
     if (std::exchange(m_HoldsPause, false) && TimeManager::hasInstance()) TimeManager::Instance().ResumeAll();
 }
 
