@@ -40,6 +40,18 @@ configure() {
     said=$(cmake -S "$ROOT" --preset "$1" 2>&1) || fail "$said"
 }
 
+# drop_stale_headers DIR: removes the precompiled headers that an upgraded system header has outdated. A package keeps
+# its files' old modification times, so Ninja would keep a header that the compiler then refuses; the time of the
+# install shows as the files' change time instead.
+drop_stale_headers() {
+    local header
+    while IFS= read -r -d '' header; do
+        if [[ -n $(find /usr/include /usr/lib/gcc /usr/lib/llvm-19/lib/clang -cnewer "$header" -print -quit 2>/dev/null) ]]; then
+            rm -f "$header"
+        fi
+    done < <(find "$1" -name '*.pch' -print0 2>/dev/null)
+}
+
 # build PRESET [TARGET...]: brings the content and the programs up to date. NINJA_JOBS limits how many compile at once.
 build() {
     local preset=$1 jobs=()
@@ -47,6 +59,7 @@ build() {
     [[ -n ${NINJA_JOBS:-} ]] && jobs=(-j "$NINJA_JOBS")
     "$ROOT/tools/build-content"
     configure "$preset"
+    drop_stale_headers "$ROOT/build/$preset"
     # Ninja would say that there is nothing to do, which is no news before the program's own output.
     ninja -n -C "$ROOT/build/$preset" "$@" | grep -q '^ninja: no work to do' && return
     if [[ -t 2 ]]; then
