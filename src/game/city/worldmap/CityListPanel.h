@@ -59,7 +59,8 @@ public:
     /// Opens the operator room; it shows her in the costume she wears.
     Ref<Button> operatorButton;
     Ref<Image> operatorImage;
-    // TODO: the offerwall side button and the cloud hint, with their screens.
+    /// Opens the tasks outside the game whose Rodad arrives as mail.
+    Ref<Button> FreeShop;
 
     static constexpr double k_UpdateUI_Interval = 1.0;
 
@@ -109,7 +110,8 @@ public:
                      moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
                      moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieDungeonButton, operatorButton,
                      operatorImage),
-              OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewMark),
+              OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewMark,
+                       FreeShop),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
                       ShowEarth, ShowMoon, UpdateUI, OpenAreaSelectPanel, CloseAreaPanels, OnClickAchievementButton,
                       UpdateAchievementNewMark))
