@@ -61,6 +61,7 @@ public:
     Ref<Image> operatorImage;
     /// Opens the tasks outside the game whose Rodad arrives as mail.
     Ref<Button> FreeShop;
+    // TODO: the cloud-save hint beside the map's cloud button, once the map has one.
 
     static constexpr double k_UpdateUI_Interval = 1.0;
 
