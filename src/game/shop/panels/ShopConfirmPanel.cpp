@@ -69,6 +69,23 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
     m_OnPurchase = std::move(onPurchase);
 }
 
+void ShopConfirmPanel::PayBehindOverlay(Handler<const ShopData&> onPaid) {
+    if (!m_Product || !purchaseButton->IsInteractable()) return;
+    purchaseButton->SetInteractable(false);
+    GlobalUI::Instance().ShowCommonLoadingUI();
+    Shop::Pay(*m_Product,
+              {this,
+               [this, onPaid] {
+                   GlobalUI::Instance().HideCommonLoadingUI();
+                   onPaid(*m_Product);
+               }},
+              {this, [this](const std::string&) {
+                   ClosePanel();
+                   GlobalUI::Instance().HideCommonLoadingUI();
+                   GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Error));
+               }});
+}
+
 SpritePtr ShopConfirmPanel::CostTypeSprite(const std::string& costType) const {
     if (costType == MetaData::k_Rodad) return rodadSprite;
     if (costType == MetaData::k_Moonstone) return moonstoneSprite;

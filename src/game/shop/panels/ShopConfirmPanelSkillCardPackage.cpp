@@ -33,22 +33,10 @@ void ShopConfirmPanelSkillCardPackage::Init(const ShopData& product, Handler<con
 }
 
 void ShopConfirmPanelSkillCardPackage::OnClick() {
-    if (!m_Product || !purchaseButton->IsInteractable()) return;
-    purchaseButton->SetInteractable(false);
-    GlobalUI::Instance().ShowCommonLoadingUI();
-    Shop::Pay(*m_Product,
-              {this,
-               [this] {
-                   GlobalUI::Instance().HideCommonLoadingUI();
-                   const ShopData& product = *m_Product;
-                   const Handler<const ShopData&> onPurchase = m_OnPurchase;
-                   ClosePanel();
-                   Shop::GiveReward(product);
-                   if (onPurchase) onPurchase(product);
-               }},
-              {this, [this](const std::string&) {
-                   ClosePanel();
-                   GlobalUI::Instance().HideCommonLoadingUI();
-                   GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Error));
-               }});
+    PayBehindOverlay({this, [this](const ShopData& product) {
+                          const Handler<const ShopData&> onPurchase = m_OnPurchase;
+                          ClosePanel();
+                          Shop::GiveReward(product);
+                          if (onPurchase) onPurchase(product);
+                      }});
 }
