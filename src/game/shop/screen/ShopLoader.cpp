@@ -149,7 +149,7 @@ void ShopLoader::OnEnabled() {
     CallAfter(0,
               {this,
                [this] {
-                   if (!m_AreGiftsBuilt) return;
+                   if (!m_AreGiftsBuilt || !offersHeroPackages) return;
                    if (m_HeroPackageProductLoaded) ShowHeroPackage();
                    if (m_JapanHeroPackageProductLoaded) ShowJapanHeroPackage();
                }},
@@ -170,10 +170,12 @@ void ShopLoader::ClosePanels() {
     cardPackAdsConfirmPanel->ClosePanel();
     todayConfirmPanel->SetActive(false);
     autoClickConfirmPanel->SetActive(false);
-    limitedConfirmPanel->SetActive(false);
-    skillCardPackConfirmPanel->SetActive(false);
-    heroPackageConfirmPanel->SetActive(false);
-    japanHeroPackageConfirmPanel->SetActive(false);
+    // Closed as panels, so that no back-key handler of theirs outlives them.
+    for (ShopConfirmPanel* panel :
+         std::initializer_list<ShopConfirmPanel*>{limitedConfirmPanel.Get(), skillCardPackConfirmPanel.Get(),
+                                                  heroPackageConfirmPanel.Get(), japanHeroPackageConfirmPanel.Get()}) {
+        panel->ShopConfirmPanel::ClosePanel();
+    }
 }
 
 void ShopLoader::UpdateUI() {

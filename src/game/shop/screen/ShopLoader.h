@@ -66,6 +66,8 @@ public:
     Ref<SceneObject> shopListTransform;
     float shopPackageHeightNormal = 400;
     float shopPackageHeightExtended = 620;
+    /// The hero's bundle offers itself only where the player came to shop, not over a quick top-up in battle.
+    bool offersHeroPackages = true;
     Ref<Button> FreeShop;
     Ref<Button> GetFreeReward;
     Ref<Text> RewardCnt;
@@ -103,7 +105,7 @@ public:
                      japanHeroPackageConfirmPanel, gainCardPanel, probabilityTable, tapGuard, topBannerObject,
                      topBanners, bannerScrollRect, bannerSnap, topBannerLeftButton, topBannerRightButton,
                      skillCardPackageBanner, shopPackageTransform, shopListTransform, shopPackageHeightNormal,
-                     shopPackageHeightExtended, FreeShop, GetFreeReward, RewardCnt),
+                     shopPackageHeightExtended, offersHeroPackages, FreeShop, GetFreeReward, RewardCnt),
               ACTIONS(ShowHeroPackage, ShowJapanHeroPackage, OnClickSkillCardPackage))
 
 protected:
