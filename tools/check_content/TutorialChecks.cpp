@@ -43,6 +43,7 @@ std::string_view Expectation(const Content& content, Parameter kind, std::string
     switch (kind) {
         case Parameter::None: return unless(text.empty(), "an empty cell");
         case Parameter::Count: return unless(Parse<int>(text) > 0, "a count above 0");
+        case Parameter::Amount: return unless(Parse<double>(text) > 0, "an amount above 0");
         case Parameter::Flag: return TutorialCommand::ParseFlag(text), std::string_view();
         case Parameter::Text: return unless(content.texts.contains(text), "a text id");
         case Parameter::OptionalText: return unless(text.empty() || content.texts.contains(text), "a text id");

@@ -69,6 +69,35 @@ def gauntlet(name, colour):
             'opacity=".7"/></svg>')
 
 
+def banner(name, sky, body, band, emblem):
+    """A limited offer's picture: its crate before a burst of light, with the offer's own emblem hung above it."""
+    rays = "".join(f'<path d="M100 96L{100 + 140 * cos:.1f} {96 + 140 * sin:.1f}L{100 + 140 * cos2:.1f} '
+                   f'{96 + 140 * sin2:.1f}Z" fill="#fff" opacity=".08"/>'
+                   for cos, sin, cos2, sin2 in RAYS)
+    crate = ribbon_box("", body, band, 3).split(">", 1)[1].rsplit("</svg>", 1)[0]
+    return (f'<svg id="{name}" viewBox="0 0 200 200" data-density="2" stroke-linejoin="round">'
+            f'<circle cx="100" cy="96" r="92" fill="{sky}"/>{rays}'
+            f'<g transform="translate(20 44)">{crate}</g>{emblem}</svg>')
+
+
+def _rays():
+    from math import cos, pi, sin
+    steps = 12
+    return tuple((cos(2 * pi * i / steps), sin(2 * pi * i / steps), cos(2 * pi * (i + .45) / steps),
+                  sin(2 * pi * (i + .45) / steps)) for i in range(steps))
+
+
+RAYS = _rays()
+# A lighthouse's lamp for the harbour's offer, a crescent for the Moon's.
+LAMP = ('<path d="M92 12H108L112 40H88Z" fill="#ffc23d" stroke="#0d0a22" stroke-width="4"/>'
+        '<circle cx="100" cy="24" r="6" fill="#fff"/>')
+# A card sprouting spores for the skill card package.
+SPORES = ('<path d="M78 4H122V58H78Z" fill="#16224a" stroke="#39d5ff" stroke-width="4"/>'
+          '<circle cx="100" cy="30" r="12" fill="#b18cff"/><circle cx="88" cy="18" r="5" fill="#e8eefc"/>'
+          '<circle cx="113" cy="44" r="4" fill="#e8eefc"/>')
+CRESCENT = ('<path d="M112 8A26 26 0 1 0 124 50A20 20 0 1 1 112 8Z" fill="#e8eefc" stroke="#0d0a22" '
+            'stroke-width="4"/>')
+
 GIFTS = ("Product_Rodad_Handful", "Product_Rodad_Pouch", "Product_Rodad_Chest", "Product_Rodad_Vault")
 CRATES = (("#3d5486", "#ffc23d"), ("#5f2fb8", "#45e0a0"), ("#1a56b0", "#ff3d7f"), ("#c4600c", "#39d5ff"))
 
@@ -76,7 +105,10 @@ CRATES = (("#3d5486", "#ffc23d"), ("#5f2fb8", "#45e0a0"), ("#1a56b0", "#ff3d7f")
 def draw():
     yield "sprites.bundle/ShopGoods.svg", sheet(
         [pile(name, index) for index, name in enumerate(GIFTS)]
-        + [gauntlet("Product_AutoClick_Daily", "#b18cff"), gauntlet("Product_AutoClick_Long", "#45e0a0")])
+        + [gauntlet("Product_AutoClick_Daily", "#b18cff"), gauntlet("Product_AutoClick_Long", "#45e0a0")]
+        + [banner("Product_Banner_Harbour", "#1a56b0", "#3d5486", "#ffc23d", LAMP),
+           banner("Product_Banner_Moonrise", "#3b2a7a", "#5f2fb8", "#45e0a0", CRESCENT),
+           banner("Product_Package_Skill", "#14506a", "#1a56b0", "#b18cff", SPORES)])
     yield "cards.bundle/ShopPackages.svg", sheet(
         [ribbon_box(f"CardPack_Package_{index + 1:02}_Rodad", body, band, index)
          for index, (body, band) in enumerate(CRATES)])

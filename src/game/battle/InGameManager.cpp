@@ -14,6 +14,7 @@
 #include "game/city/hq/HQManager.h"
 #include "game/city/hq/HQPopupManager.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
+#include "game/collections/packs/GainCardPackPopup.h"
 #include "game/core/CanvasUtils.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
@@ -164,6 +165,24 @@ void InGameManager::OpenGainHeroPopup(std::string heroID, Callback callback) {
         HQPopupManager::Instance().OpenGainHeroPopup(std::move(heroID), std::move(callback));
     } else {
         InGamePopupManager::Instance().OpenGainHeroPopup(std::move(heroID), std::move(callback));
+    }
+}
+
+void InGameManager::OpenCardPackPopup(std::string cardPackID, Callback callback) {
+    if (HQManager::hasInstance() && HQManager::Instance().isShown()) {
+        HQPopupManager::Instance().OpenGainCardPackPopup(std::move(cardPackID), std::move(callback));
+    } else {
+        InGamePopupManager::Instance().OpenCardPackPopup(std::move(cardPackID), std::move(callback));
+    }
+}
+
+void InGameManager::OpenCardPackPopup(std::string cardPackID, std::vector<RewardInfo> rewards, Callback callback) {
+    if (HQManager::hasInstance() && HQManager::Instance().isShown()) {
+        HQPopupManager::Instance().gainCardPackPopup->EnqueueGranted(std::move(cardPackID), std::move(rewards),
+                                                                     std::move(callback));
+    } else {
+        InGamePopupManager::Instance().cardPackPopup->EnqueueGranted(std::move(cardPackID), std::move(rewards),
+                                                                     std::move(callback));
     }
 }
 

@@ -18,6 +18,7 @@ class FireEventBuilding;
 class ShakeConfig;
 class UFOSpawner;
 struct Gesture;
+struct RewardInfo;
 
 /// The root of the battle scene, made anew by every visit to a city. It brings the scene up in a fixed order, turns
 /// taps into troops, and carries the city through defeat and revenge. The first enemy comes only after the login bonus
@@ -63,7 +64,10 @@ public:
     void ShowOpeningAdsLoadingUI();
     /// Over the headquarters while they are shown, else over the battle; `callback` runs however it closes.
     static void OpenGainHeroPopup(std::string heroID, Callback callback = {});
-    // TODO: open card packs from here, over the battle or the headquarters, once the headquarters have their popup.
+    /// Over the headquarters while they are shown, else over the battle: a pack that the popup draws as it opens.
+    static void OpenCardPackPopup(std::string cardPackID, Callback callback = {});
+    /// The same, for a pack that was drawn and granted with its price, which the popup only shows.
+    static void OpenCardPackPopup(std::string cardPackID, std::vector<RewardInfo> rewards, Callback callback);
 
     // The start sequence (flow/InGameStart.cpp)
 

@@ -3,11 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/city/hq/HQManager.h"
-#include "game/city/hq/HQPopupManager.h"
+#include "game/battle/InGameManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/StringUtils.h"
-#include "game/hud/popups/InGamePopupManager.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
@@ -69,11 +67,7 @@ void LevelPopupItem::OnClick() {
     Save().RemoveLevelReward(level);
     Save().AddReceiveLevelRewardCount(level);
     Events().onChangeLevelReward.Raise();
-    if (HQManager::hasInstance() && HQManager::Instance().isShown()) {
-        HQPopupManager::Instance().OpenGainCardPackPopup(m_RewardValue);
-    } else {
-        InGamePopupManager::Instance().OpenCardPackPopup(m_RewardValue);
-    }
+    InGameManager::OpenCardPackPopup(m_RewardValue);
     Save().SaveLevelRewards();
     Save().SaveReceiveLevelRewardCounts();
 }

@@ -4,13 +4,10 @@
 #include "engine/os/Random.h"
 #include "game/ads/AdsController.h"
 #include "game/battle/InGameManager.h"
-#include "game/city/hq/HQManager.h"
-#include "game/city/hq/HQPopupManager.h"
 #include "game/collections/packs/GainCardPackPopup.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
-#include "game/hud/popups/InGamePopupManager.h"
 #include "game/platform/TimeUtils.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
@@ -38,16 +35,6 @@ void PayAd(Callback onPaymentSucceed, Handler<std::string> onPaymentFailed) {
         {{.category = AdViewLog::Reward::CategoryEtc, .type = std::string(EnumName(AdsType::AutoClick))}});
 }
 
-/// While the headquarters show, their own layer opens the pack over them.
-void OpenCardPackPopup(const std::string& cardPackID, std::vector<RewardInfo> rewards, Callback onClose) {
-    if (HQManager::hasInstance() && HQManager::Instance().isShown()) {
-        HQPopupManager::Instance().gainCardPackPopup->EnqueueGranted(cardPackID, std::move(rewards),
-                                                                     std::move(onClose));
-    } else {
-        InGamePopupManager::Instance().cardPackPopup->EnqueueGranted(cardPackID, std::move(rewards),
-                                                                     std::move(onClose));
-    }
-}
 }  // namespace
 
 int64_t Shop::Cost(const ShopData& product) {
@@ -134,7 +121,7 @@ void Shop::GiveRewardCardPack(const ShopData& product, Callback onClose) {
     // Drawn and saved now, with the price; the popup only opens what was granted.
     std::vector<RewardInfo> rewards = GainCardPackPopup::GiveReward(product.cardPackID);
     const std::string toast = FormatGameText(MetaData::k_TextID_PurchaseDone, ToGameText(product.nameTextID));
-    OpenCardPackPopup(product.cardPackID, std::move(rewards), [toast, onClose] {
+    InGameManager::OpenCardPackPopup(product.cardPackID, std::move(rewards), [toast, onClose] {
         GlobalUI::Instance().ShowCommonToast(toast);
         if (onClose) onClose();
     });
@@ -175,7 +162,8 @@ void Shop::GiveRewardPackage(const ShopData& product, Callback onComplete) {
         Save().SaveHeros();
         Events().onHeroGet.Raise();
     }
-    if (!product.cardPackID.empty()) OpenCardPackPopup(product.cardPackID, std::move(pack), std::move(onComplete));
+    if (!product.cardPackID.empty())
+        InGameManager::OpenCardPackPopup(product.cardPackID, std::move(pack), std::move(onComplete));
 }
 
 void Shop::SaveShop() {

@@ -89,6 +89,7 @@ void SaveData::BalanceToRodad(int currency, std::string_view rewardType, bool sk
     SetBalance(std::max(balance() - currency, 0));
     IncreaseRodad(currency, 0, skipSendEvent, rewardType);
     SaveWqzNet();
+    Events().onOfferwallBalance.Raise();
 }
 
 void SaveData::IncreaseMoonstone(int64_t value, std::string_view getType) {

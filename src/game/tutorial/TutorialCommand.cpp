@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialCommand.h"
 
+#include "engine/core/Parse.h"
 #include "engine/render/View.h"
 #include "game/audio/BgmController.h"
 #include "game/audio/CommonSoundManager.h"
@@ -7,6 +8,7 @@
 #include "game/battle/spawn/MonsterSpawner.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/hq/HQManager.h"
+#include "game/city/hq/HQPopupManager.h"
 #include "game/city/hq/HQUIEffectManager.h"
 #include "game/city/screens/InfoPopup.h"
 #include "game/collections/hand/InGameKaijuCardUI.h"
@@ -67,7 +69,17 @@ void CloseCardHand() {
     MainCanvasManager::Instance().kaijuCardUI->CloseCardDeck(0);
 }
 
-// TODO: add the commands that drive the HQ rewards once those exist.
+/// Coins for a city that has opened, offered in the headquarters' reward popup and paid as they fly in.
+void OpenCityMoneyPopup(Manager manager, Row row) {
+    const NumberSet amount(Parse<double>(row.param1));
+    const auto pay = [&manager, amount] {
+        if (HQUIEffectManager::hasInstance()) HQUIEffectManager::Instance().StartCoinAbsorb({}, amount);
+        Save().IncreaseCoin(amount, true, "opencity");
+        manager.InvokeTutorialComplete();
+    };
+    HQPopupManager::Instance().OpenReceiveRewardPopup(GameData::Instance().GetText(row.param0), amount.ToString(), pay);
+}
+
 // clang-format off
 const TutorialCommand k_Commands[] = {
     {"None", AtOnce, {}, [](Manager, Row) {}},
@@ -78,6 +90,7 @@ const TutorialCommand k_Commands[] = {
     {"NoticeShow", AtOnce, {P::Text},
      [](Manager manager, Row row) { manager.noticeBoard->Show(GameData::Instance().GetText(row.param0)); }},
     {"NoticeHide", AtOnce, {}, [](Manager manager, Row) { manager.noticeBoard->Hide(); }},
+    {"OpenCityMoneyPopup", Later, {P::Text, P::Amount}, &OpenCityMoneyPopup},
 
     {"Guide", Later, {P::Button, P::OptionalText},
      [](Manager manager, Row row) { manager.GuideButton(row.param0, row.param1); }},

@@ -9,7 +9,20 @@ struct TutorialData;
 /// Something that a row of the "Tutorial" sheet can do. The kinds of its parameters let the content be checked.
 struct TutorialCommand {
     enum class Completion { AtOnce, Later };
-    enum class Parameter { None, Count, Flag, Text, OptionalText, Dialogue, Building, Mission, City, Button, Executer };
+    enum class Parameter {
+        None,
+        Count,
+        Amount,
+        Flag,
+        Text,
+        OptionalText,
+        Dialogue,
+        Building,
+        Mission,
+        City,
+        Button,
+        Executer
+    };
 
     std::string_view name;
     /// `Later`: whatever the command starts reports the completion.

@@ -1,3 +1,4 @@
+#include "game/core/EventManager.h"
 #include "game/shop/achievements/AchievementManager.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/values/LoadedSave.h"
@@ -15,6 +16,16 @@ void SendMail(Playthrough& play, Arguments& arguments) {
 void SetBalance(Playthrough& play, Arguments& arguments) {
     LoadedSave().SetBalance(arguments.TakeCount("an amount"));
     LoadedSave().SaveWqzNet();
+    if (EventManager::hasInstance()) EventManager::Instance().onOfferwallBalance.Raise();
+    play.RunFrames();
+}
+
+void SetRodad(Playthrough& play, Arguments& arguments) {
+    const int amount = arguments.TakeCount("an amount");
+    SaveData& save = LoadedSave();
+    save.DecreaseRodad(save.rodad(), false, "playtest");
+    save.IncreaseRodad(amount, 0, false, "playtest");
+    save.SaveCore();
     play.RunFrames();
 }
 
@@ -27,6 +38,7 @@ void Count(Playthrough& play, Arguments& arguments) {
 const Command k_Mail("mail", "TYPE AMOUNT [times N]", "Sends mails, as the offerwall does, without asking for room.",
                      &SendMail);
 const Command k_Balance("balance", "AMOUNT", "Sets the saved offerwall balance.", &SetBalance);
+const Command k_Rodad("rodad", "AMOUNT", "Sets the player's premium currency, all of it bonus.", &SetRodad);
 const Command k_Count("achieve", "ID AMOUNT", "Adds to an achievement's counter, as the game's events do.", &Count);
 
 const Value k_Mails("save.mails", [] { return LoadedSave().GetMailBox().size(); });

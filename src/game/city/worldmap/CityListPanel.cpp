@@ -39,6 +39,10 @@ void CityListPanel::OnCreated() {
     moonButton->onClick.Add(this, &CityListPanel::ShowMoon);
     movieDungeonButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenMovieDungeonPopup(); });
     operatorButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenOperatorRoomPopup(); });
+    if (FreeShop) {
+        FreeShop->onClick.Add(this,
+                              [] { OfferwallManager::Instance().ShowOfferwall(OfferwallPlacement::offerwall_HQ); });
+    }
 }
 
 void CityListPanel::OnEnabled() {

@@ -62,7 +62,9 @@ public:
     /// Shown while the UFO event is open; it opens the event city's panel, and counts down the time left.
     Ref<Button> ufoEventButton;
     Ref<Text> ufoEventRemainText;
-    // TODO: the offerwall side button and the cloud hint, with their screens.
+    /// Opens the tasks outside the game whose Rodad arrives as mail.
+    Ref<Button> FreeShop;
+    // TODO: the cloud-save hint beside the map's cloud button, once the map has one.
 
     static constexpr double k_UpdateUI_Interval = 1.0;
 
@@ -112,7 +114,8 @@ public:
                      moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
                      moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieDungeonButton, operatorButton,
                      operatorImage, ufoEventButton, ufoEventRemainText),
-              OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewMark),
+              OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewMark,
+                       FreeShop),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
                       ShowEarth, ShowMoon, UpdateUI, OpenAreaSelectPanel, CloseAreaPanels, OnClickAchievementButton,
                       UpdateAchievementNewMark))

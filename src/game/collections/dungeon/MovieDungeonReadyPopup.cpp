@@ -8,6 +8,7 @@
 #include "game/audio/BgmController.h"
 #include "game/audio/CommonSoundManager.h"
 #include "game/battle/InGameManager.h"
+#include "game/city/hq/HQManager.h"
 #include "game/city/hq/HQPopupManager.h"
 #include "game/collections/CardUI.h"
 #include "game/core/EventManager.h"
@@ -209,7 +210,7 @@ void MovieDungeonReadyPopup::BuyTicket() {
 
 void MovieDungeonReadyPopup::GotoShop() {
     ClosePopup();
-    // TODO: open the shop on its premium currency, once the headquarters have a shop.
+    HQManager::Instance().ShowShop(true);
 }
 
 void MovieDungeonReadyPopup::GotoDungeon() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/OfferwallManager.h"
 #include "game/battle/InGameManager.h"
+#include "game/city/hq/HQManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
 #include "game/core/TextFormat.h"
@@ -85,14 +86,13 @@ void TimeTravelPopup::HideConfirmPanel() {
 }
 
 void TimeTravelPopup::ShowNotEnoughRodad() {
-    GlobalUI::Instance().ShowCommonNoticePopup(ToGameText(MetaData::k_TextID_NotEnoughRodadTitle),
-                                               ToGameText(MetaData::k_TextID_NotEnoughRodad), {},
-                                               {this, &TimeTravelPopup::GoToShop});
+    GlobalUI::Instance().ShowCommonNoticePopup(
+        ToGameText(MetaData::k_TextID_NotEnoughRodadTitle), ToGameText(MetaData::k_TextID_NotEnoughRodad),
+        ToGameText(MetaData::k_TextID_GotoShop), {this, &TimeTravelPopup::GoToShop});
 }
 
 void TimeTravelPopup::GoToShop() {
     HideConfirmPanel();
     CancelEvent();
-    // TODO: name the notice's button after the shop and open the headquarters' shop on its premium currency, once
-    // the shop has its screen.
+    HQManager::Instance().ShowShop(true);
 }

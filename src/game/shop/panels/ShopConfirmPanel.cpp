@@ -60,8 +60,30 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
         if (const SpritePtr icon = GlobalUI::Instance().GetSprite(product.productID)) packImage->SetSprite(icon);
         packNameText->SetText(ToGameText(MetaData::k_Rodad));
         packDescText->SetText(ToGameText(product.nameTextID));
+    } else if (product.category == MetaData::k_Shop_Category_TopBanner) {
+        if (const SpritePtr icon = GlobalUI::Instance().GetSprite(product.productID)) packImage->SetSprite(icon);
+        packNameText->SetText(ToGameText(product.nameTextID));
+        packDescText->SetText(ToGameText(product.descriptionTextID));
+        packCostText->SetText(costText);
     }
     m_OnPurchase = std::move(onPurchase);
+}
+
+void ShopConfirmPanel::PayBehindOverlay(Handler<const ShopData&> onPaid) {
+    if (!m_Product || !purchaseButton->IsInteractable()) return;
+    purchaseButton->SetInteractable(false);
+    GlobalUI::Instance().ShowCommonLoadingUI();
+    Shop::Pay(*m_Product,
+              {this,
+               [this, onPaid] {
+                   GlobalUI::Instance().HideCommonLoadingUI();
+                   onPaid(*m_Product);
+               }},
+              {this, [this](const std::string&) {
+                   ClosePanel();
+                   GlobalUI::Instance().HideCommonLoadingUI();
+                   GlobalUI::Instance().ShowCommonToast(ToGameText(MetaData::k_TextID_Error));
+               }});
 }
 
 SpritePtr ShopConfirmPanel::CostTypeSprite(const std::string& costType) const {

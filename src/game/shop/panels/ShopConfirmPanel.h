@@ -43,6 +43,9 @@ public:
 protected:
     void OnCreated() override;
     void OpenPanel();
+    /// Pays for the good behind the loading overlay, with the button off until the panel shows again. Paid, the
+    /// overlay goes and `onPaid` runs with the good; refused, the panel closes with a toast.
+    void PayBehindOverlay(Handler<const ShopData&> onPaid);
 
     const ShopData* m_Product = nullptr;
     Handler<const ShopData&> m_OnPurchase;

@@ -3,29 +3,38 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/ads/OfferwallManager.h"
 #include "game/app/GameBase.h"
+#include "game/city/hq/HQUIEffectManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
 #include "game/core/TimeManager.h"
+#include "game/platform/Zib.h"
 #include "game/shop/Shop.h"
 #include "game/shop/items/ShopProductCardPack.h"
 #include "game/shop/items/ShopProductCardPackFree.h"
 #include "game/shop/items/ShopProductCardPackToday.h"
+#include "game/shop/items/ShopProductMonthlyLimitedBanner.h"
 #include "game/shop/items/ShopProductPackage.h"
 #include "game/shop/items/ShopProductRodad.h"
 #include "game/shop/panels/CardPackProbabilityTable.h"
 #include "game/shop/panels/ShopAdsConfirmPanel.h"
 #include "game/shop/panels/ShopConfirmPanel.h"
+#include "game/shop/panels/ShopConfirmPanelHeroPackage.h"
 #include "game/shop/panels/ShopConfirmPanelPackage.h"
+#include "game/shop/panels/ShopConfirmPanelSkillCardPackage.h"
 #include "game/shop/panels/ShopConfirmPanelToday.h"
 #include "game/shop/panels/ShopGainCardPanel.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
+#include "game/ui/GlobalPopup.h"
 #include "game/ui/GlobalUI.h"
+#include "game/ui/layout/ScrollRectHorizontalSnap.h"
 
 DEFINE_COMPONENT(ShopLoader)
 
@@ -34,6 +43,40 @@ constexpr int k_ScrollFrames = 30;
 /// Room left above a target that the view scrolls to.
 constexpr float k_ScrollMargin = 40;
 constexpr double k_TapGuardSeconds = 0.4;
+
+/// Whether the device's day falls within a row's days of sale. A day left empty sets no bound; one that cannot be
+/// read keeps the good off sale.
+bool IsOnSaleToday(const ShopData& product) {
+    const DateTime today = DateTime::Today();
+    if (!product.dateLimitStart.empty()) {
+        const auto start = DateTime::ParseCompactDate(product.dateLimitStart);
+        if (!start || today < *start) return false;
+    }
+    if (!product.dateLimitEnd.empty()) {
+        const auto end = DateTime::ParseCompactDate(product.dateLimitEnd);
+        if (!end || today > *end) return false;
+    }
+    return true;
+}
+
+/// The first row of a category in the sheet's order; none when there is none.
+const ShopData* FirstOf(std::string_view category) {
+    for (const auto& [id, product] : GameData::Instance().shopProducts)
+        if (product->category == category) return product.get();
+    return nullptr;
+}
+
+/// The notice after a bundle: what it was named by, then the Rodad and what else it held.
+void ShowPackageNotice(const std::string& name, const ShopData& product, const std::string& extra) {
+    GlobalUI::Instance().ShowCommonNoticePopup(
+        ToGameText(MetaData::k_TextID_Shop_PaymentSucceed),
+        FormatGameText("Shop_Package_Notice", name, ToGameText(MetaData::k_Rodad), product.rodadBonusReward, extra),
+        ToGameText(MetaData::k_TextID_Ok));
+}
+
+std::string PowderLine(const ShopData& product) {
+    return FormatGameText("Shop_Package_Amount", ToGameText(MetaData::k_Powder), product.powderReward);
+}
 
 /// A product of the fixed packs; none when the tables lack it.
 const ShopData* FixedProduct(std::string_view productID) {
@@ -44,7 +87,10 @@ const ShopData* FixedProduct(std::string_view productID) {
 void ShopLoader::OnCreated() {
     GameBase::Instance().AddStartGameDoneCallback({this, &ShopLoader::Init});
     Events().onChangeMoonstone.Add(this, &ShopLoader::UpdateUI);
-    // TODO: show the offerwall's buttons and pay out its balance here, once the reward notice exists.
+    Events().onOfferwallBalance.Add(this, &ShopLoader::UpdateOfferwallUI);
+    Events().onOfferwallSpend.Add(this, &ShopLoader::OfferwallRewardCallback);
+    topBannerLeftButton->onClick.Add(this, [this] { bannerSnap->SnapPrev(); });
+    topBannerRightButton->onClick.Add(this, [this] { bannerSnap->SnapNext(); });
 }
 
 void ShopLoader::Init() {
@@ -78,8 +124,13 @@ void ShopLoader::Init() {
                                                                         {this, &ShopLoader::ShowProbabilityTable}, {});
                                          }});
     }
+    skillCardPackageBanner->onClick.Add(this, &ShopLoader::OnClickSkillCardPackage);
     BuildGifts();
+    UpdateTopBanner();
+    UpdateSkillCardPack();
     ScrollToTarget();
+    FreeShop->onClick.Add(this, [] { OfferwallManager::Instance().ShowOfferwall(OfferwallPlacement::offerwall_Shop); });
+    GetFreeReward->onClick.Add(this, [this] { OfferwallRewardCallback("offerwall"); });
 }
 
 void ShopLoader::OnEnabled() {
@@ -87,11 +138,27 @@ void ShopLoader::OnEnabled() {
     if (m_Initialized) BuildGifts();
     if (!std::exchange(m_HoldsPause, true)) TimeManager::Instance().PauseAll();
     scrollRect->ScrollToStart();
-    if (m_Initialized) ScrollToTarget();
+    if (m_Initialized) {
+        UpdateTopBanner();
+        UpdateSkillCardPack();
+        ScrollToTarget();
+    }
     Events().onRequestAD.Raise(AdsType::AutoClick);
+    OfferwallManager::RequestPlacement(OfferwallPlacement::Shop_Enter);
+    // On the next frame, so that the offer's back key comes above the one of the page that is opening it.
+    CallAfter(0,
+              {this,
+               [this] {
+                   if (!m_AreGiftsBuilt || !offersHeroPackages) return;
+                   if (m_HeroPackageProductLoaded) ShowHeroPackage();
+                   if (m_JapanHeroPackageProductLoaded) ShowJapanHeroPackage();
+               }},
+              "ShowHeroPackage");
+    UpdateOfferwallUI();
 }
 
 void ShopLoader::OnDisabled() {
+    CancelCalls("ShowHeroPackage");
     if (std::exchange(m_HoldsPause, false) && TimeManager::hasInstance()) TimeManager::Instance().ResumeAll();
 }
 
@@ -103,6 +170,12 @@ void ShopLoader::ClosePanels() {
     cardPackAdsConfirmPanel->ClosePanel();
     todayConfirmPanel->SetActive(false);
     autoClickConfirmPanel->SetActive(false);
+    // Closed as panels, so that no back-key handler of theirs outlives them.
+    for (ShopConfirmPanel* panel :
+         std::initializer_list<ShopConfirmPanel*>{limitedConfirmPanel.Get(), skillCardPackConfirmPanel.Get(),
+                                                  heroPackageConfirmPanel.Get(), japanHeroPackageConfirmPanel.Get()}) {
+        panel->ShopConfirmPanel::ClosePanel();
+    }
 }
 
 void ShopLoader::UpdateUI() {
@@ -135,9 +208,113 @@ void ShopLoader::BuildGifts() {
                                                                    row, ShopProductRodad::GiftText(row),
                                                                    {this, &ShopLoader::ShowProbabilityTable});
                                                            }});
+        } else if (product->category == MetaData::k_Shop_Category_TopBanner) {
+            BuildTopBanner(*product);
+        } else if (product->category == MetaData::k_Shop_Category_SkillPackage) {
+            m_SkillCardPackProductLoaded = true;
+            UpdateSkillCardPack();
+        } else if (product->category == MetaData::k_Shop_Category_HeroPackage) {
+            // Offered as the screen opens, which follows.
+            m_HeroPackageProductLoaded = true;
+        } else if (product->category == MetaData::k_Shop_Category_JapanHeroPackage) {
+            m_JapanHeroPackageProductLoaded = true;
         }
-        // TODO: offer the top banners, the skill card package and the hero packages, once their panels exist.
     }
+}
+
+void ShopLoader::BuildTopBanner(const ShopData& product) {
+    if (m_TopBannerProductLoadedCount >= static_cast<int>(topBanners.size())) return;
+    ShopProductMonthlyLimitedBanner& slot = *topBanners[static_cast<size_t>(m_TopBannerProductLoadedCount++)];
+    slot.Object().SetName(product.productID);
+    slot.SetActive(true);
+    slot.Init(product, {this, [this](const ShopData& row) {
+                            limitedConfirmPanel->ShopConfirmPanel::Init(
+                                row, {this, [this](const ShopData&) { UpdateTopBanner(); }}, {},
+                                ShopProductRodad::GiftText(row));
+                        }});
+    UpdateTopBanner();
+}
+
+void ShopLoader::UpdateTopBanner() {
+    if (!FirstOf(MetaData::k_Shop_Category_TopBanner)) return topBannerObject->SetActive(false);
+    int onSale = 0;
+    for (const auto& [id, product] : GameData::Instance().shopProducts)
+        if (product->category == MetaData::k_Shop_Category_TopBanner && Save().shop().CanPurchase(id)) ++onSale;
+    if (onSale == 0 || m_TopBannerProductLoadedCount == 0) return topBannerObject->SetActive(false);
+    topBannerLeftButton->SetActive(onSale > 1);
+    topBannerRightButton->SetActive(onSale > 1);
+    for (const Ref<ShopProductMonthlyLimitedBanner>& slot : topBanners) slot->UpdateUI();
+    topBannerObject->SetActive(true);
+    Widget::Of(bannerScrollRect->Object())->RebuildLayout();
+    bannerScrollRect->ScrollToStart();
+    bannerScrollRect->SetEnabled(onSale > 1);
+    bannerSnap->Init();
+}
+
+void ShopLoader::UpdateSkillCardPack() {
+    const ShopData* product = FirstOf(MetaData::k_Shop_Category_SkillPackage);
+    const bool isOffered = product && Save().shop().CanPurchase(product->productID) && m_SkillCardPackProductLoaded &&
+                           IsOnSaleToday(*product);
+    isOffered ? EnableSkillCardPackage() : DisableKSkillCardPackage();
+}
+
+void ShopLoader::EnableSkillCardPackage() {
+    skillCardPackageBanner->SetActive(true);
+    Widget::Of(*shopPackageTransform)->SetHeight(shopPackageHeightExtended);
+    Widget::Of(*shopListTransform)->RebuildLayout();
+}
+
+void ShopLoader::DisableKSkillCardPackage() {
+    skillCardPackageBanner->SetActive(false);
+    Widget::Of(*shopPackageTransform)->SetHeight(shopPackageHeightNormal);
+    Widget::Of(*shopListTransform)->RebuildLayout();
+}
+
+void ShopLoader::OnClickSkillCardPackage() {
+    const ShopData* product = FirstOf(MetaData::k_Shop_Category_SkillPackage);
+    if (!product) return;
+    skillCardPackConfirmPanel->Init(
+        *product,
+        {this,
+         [this](const ShopData& row) {
+             UpdateSkillCardPack();
+             const auto data = GameData::Instance().kaijuCards.GetOrDefault(row.cardRewardID);
+             const std::string name = data ? ToGameText(data->nameTextID) : std::string();
+             const auto notice = [name, &row] { ShowPackageNotice(name, row, PowderLine(row)); };
+             const auto card = row.cardRewardID.empty() ? nullptr : Save().GetKaijuCard(row.cardRewardID);
+             // Without the card to show, the notice comes at once.
+             if (card) return gainCardPanel->Init(*card, notice);
+             notice();
+         }},
+        {}, ShopProductRodad::GiftText(*product));
+}
+
+void ShopLoader::ShowHeroPackage() {
+    OpenHeroPackage(MetaData::k_Shop_Category_HeroPackage, *heroPackageConfirmPanel, false);
+}
+
+void ShopLoader::ShowJapanHeroPackage() {
+    OpenHeroPackage(MetaData::k_Shop_Category_JapanHeroPackage, *japanHeroPackageConfirmPanel, true);
+}
+
+void ShopLoader::OpenHeroPackage(std::string_view category, ShopConfirmPanelHeroPackage& panel, bool isJapan) {
+    const ShopData* product = FirstOf(category);
+    if (!product) return;
+    if ((Zib::Instance().GetCountryLetterCode() == "JP") != isJapan) return;
+    if (!Save().IsFinishedTutorial(MetaData::k_TutorialID_FinishHero)) return;
+    if (Save().GetHero(product->heroID)) return;
+    if (!Save().shop().CanPurchase(product->productID)) return;
+    if (DateTime::Now() < Save().GetExpireTime(product->productID)) return;
+    if (!IsOnSaleToday(*product)) return;
+    const auto onPurchase = [isJapan](const ShopData& row) {
+        const auto hero = GameData::Instance().heros.GetOrDefault(row.heroID);
+        const std::string name = hero ? ToGameText(hero->nameTextID) : std::string();
+        const auto pack = GameData::Instance().cardPacks.GetOrDefault(row.cardPackID);
+        ShowPackageNotice(name, row, isJapan ? (pack ? ToGameText(pack->nameTextID) : std::string()) : PowderLine(row));
+    };
+    panel.Init(*product, {this, onPurchase},
+               isJapan ? Handler<const ShopData&>{this, &ShopLoader::ShowProbabilityTable} : Handler<const ShopData&>{},
+               ShopProductRodad::GiftText(*product));
 }
 
 void ShopLoader::ScrollToTarget() {
@@ -200,6 +377,21 @@ void ShopLoader::HoldTaps() {
     tapGuard->SetActive(true);
     CancelCalls("HoldTaps");
     CallAfter(k_TapGuardSeconds, {this, [this] { tapGuard->SetActive(false); }}, "HoldTaps");
+}
+
+void ShopLoader::UpdateOfferwallUI() {
+    if (!Save().isLoaded()) return;
+    const int balance = Save().balance();
+    GetFreeReward->SetInteractable(balance > 0);
+    RewardCnt->SetText(std::to_string(balance));
+}
+
+void ShopLoader::OfferwallRewardCallback(std::string rewardType) {
+    // Both shops hear the same event; the one on screen answers it.
+    if (!Object().IsActiveInHierarchy()) return;
+    GlobalUI::Instance().popup()->OpenOfferwallBalanceNotice(std::move(rewardType), [](int64_t amount) {
+        if (HQUIEffectManager::hasInstance()) HQUIEffectManager::Instance().StartRodadAbsorb({}, amount);
+    });
 }
 
 void ShopLoader::ShowProbabilityTable(const ShopData& product) {
