@@ -22,7 +22,7 @@ harmed 'stalled' 'start scene Gallery; monkey 6m'
 harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m"
 
 # From a late save, a short run reaches the screens within reach, and says so.
-"$playtest" --shots "$scratch" -e 'start save tests/saves/dungeon.json' --monkey 5 4 >"$scratch/tour.log" 2>&1 || {
+"$playtest" --shots "$scratch" -e 'start save tests/saves/dungeon.json' --monkey 5 8 >"$scratch/tour.log" 2>&1 || {
     tail -30 "$scratch/tour.log"
     exit 1
 }

@@ -32,7 +32,7 @@ std::optional<Vec2> TapFor(std::string_view name) {
 
 }  // namespace
 
-// TODO: the UFO event stage joins the tour once its scene is in the game.
+// The UFO event stage opens only in its window of the day, which a short run seldom meets; its own script plays it.
 const std::vector<Tour::Screen> Tour::k_Screens = {
     {"battle", "hqButton", {}},
     {"missions", "missionPopup", {"Missions"}},
