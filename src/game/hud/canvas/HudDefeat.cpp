@@ -113,10 +113,10 @@ std::shared_ptr<const DialogueData> MainCanvasManager::GetRevengeDialogueData() 
 }
 
 Routine MainCanvasManager::DefeatDialogueCoro() {
-    while (defeatUI->IsActive()) {
-        ShowDefeatDialogue();
-        co_await Seconds(defeatDialogueChangePeriod);
-    }
+    // One remark each time the defeat is shown; the wait keeps the routine's handle alive for that long, so that a
+    // defeat shown again at once stops it rather than stacking a second line.
+    ShowDefeatDialogue();
+    co_await Seconds(defeatDialogueChangePeriod);
 }
 
 void MainCanvasManager::ShowDefeatDialogue() {
