@@ -15,7 +15,7 @@ DEFINE_COMPONENT(CitizenManager)
 namespace {
 constexpr auto k_Bundle = "citizen";
 constexpr std::array<std::string_view, 4> m_CitizenPrefabNameList{"Native_Female01", "Native_Female02", "Native_Male01",
-                                                         "Native_Male02"};
+                                                                  "Native_Male02"};
 
 void Populate(SceneObject& placeholder) {
     const std::string_view name = CitizenManager::FindCitizenName(placeholder.Name());
