@@ -131,7 +131,7 @@ private:
     Routine LoadCityScene(std::string cityID);
     void CompleteStart();
     /// Back from a dungeon run: the headquarters open on the dungeon again.
-    void ReturnFromDungeon();
+    void AfterDungeon();
     void OfferRewardsThen(Callback next);
     void ReceiveLoginBonus(Callback onComplete);
     void LoadAutoClick();

@@ -11,7 +11,7 @@ TEST(UnitPathTest, APointAtTheOriginLeavesItsNeighboursStretchStraight) {
                  {{{100, 100}, {100, 0}, {0, 0}}, 0},  // and after it
                  {{{-50, 0}, {0, 0}, {50, 0}, {50, 80}}, 2}};
     for (const auto& each : cases) {
-        const std::vector<Vec2> curve = Unit::CurveThrough(each.path, 5);
+        const std::vector<Vec2> curve = Unit::GenerateCurvePoints(each.path, 5);
         ASSERT_EQ(curve.size(), 5 * (each.path.size() - 1) + 1);
         const Vec2 start = each.path[each.straightFrom], end = each.path[each.straightFrom + 1];
         for (size_t index = 5 * each.straightFrom; index <= 5 * (each.straightFrom + 1); ++index) {
@@ -24,11 +24,11 @@ TEST(UnitPathTest, APointAtTheOriginLeavesItsNeighboursStretchStraight) {
 
 TEST(UnitPathTest, ElsewhereItBendsThroughEveryPointOfThePath) {
     const std::vector<Vec2> path{{10, 10}, {100, 10}, {100, 100}};
-    const std::vector<Vec2> curve = Unit::CurveThrough(path, 5);
+    const std::vector<Vec2> curve = Unit::GenerateCurvePoints(path, 5);
     EXPECT_EQ(curve[0], path[0]);
     EXPECT_LT(glm::distance(curve[5], path[1]), 1e-3f);
     EXPECT_EQ(curve[10], path[2]);
     // Pulled by the first point, the second stretch leaves the line between its ends.
     EXPECT_GT(curve[7].x, 100.5f);
-    EXPECT_TRUE(Unit::CurveThrough({}, 5).empty());
+    EXPECT_TRUE(Unit::GenerateCurvePoints({}, 5).empty());
 }

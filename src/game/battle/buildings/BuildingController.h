@@ -133,9 +133,14 @@ private:
     Routine GradeUpCoro(bool useCash, bool reopenInfoPopup);
     void AnnounceNewGrade() const;
 
+    /// The picture behind the fence: the plan where the city has one, else the building to come.
+    SpritePtr SitePicture() const;
     void CreateGateFence();
+    void AppearGateFence(const Callback& callback);
+    void IdleGateFence();
     void DestroyGateFence();
     void CreateConstruction();
+    void AppearConstruction(const Callback& callback);
     void DestroyConstruction();
     void CreateProgress();
     void DestroyProgress();

@@ -43,11 +43,10 @@ void BuildingController::OfferSite(bool showGateFenceAni) {
     state = State::ReadyToBuild;
     ShowBuilding(ShowState::None);
     CreateGateFence();
-    const SpritePtr picture = planSprite ? planSprite : m_BeforeBuildingSprite;
     if (m_GateFence && showGateFenceAni) {
-        m_GateFence->Appear(picture, {this, &BuildingController::CreateBuildCostUI});
+        AppearGateFence({this, &BuildingController::CreateBuildCostUI});
     } else {
-        if (m_GateFence) m_GateFence->Idle(picture);
+        IdleGateFence();
         CreateBuildCostUI();
     }
     Events().onReadyToBuildBuilding.Raise();
@@ -61,7 +60,7 @@ void BuildingController::OpenGate(Callback callback) {
 
     const Callback finish{this, [this, callback = std::move(callback)] { FinishConstruction(callback); }};
     if (!m_Construction) return finish();
-    m_Construction->Appear({this, [this, finish] { m_Construction->OpenGate(SpriteOfGrade(0), finish); }});
+    AppearConstruction({this, [this, finish] { m_Construction->OpenGate(SpriteOfGrade(0), finish); }});
 }
 
 void BuildingController::FinishConstruction(const Callback& callback) {
@@ -136,6 +135,18 @@ void BuildingController::CreateGateFence() {
     m_GateFence->ChangeSortingLayer(m_CurrentSortingLayerName);
 }
 
+SpritePtr BuildingController::SitePicture() const {
+    return planSprite ? planSprite : m_BeforeBuildingSprite;
+}
+
+void BuildingController::AppearGateFence(const Callback& callback) {
+    if (m_GateFence) m_GateFence->Appear(SitePicture(), callback);
+}
+
+void BuildingController::IdleGateFence() {
+    if (m_GateFence) m_GateFence->Idle(SitePicture());
+}
+
 void BuildingController::DestroyGateFence() {
     if (m_GateFence) std::exchange(m_GateFence, nullptr)->Disappear(nullptr);
 }
@@ -145,6 +156,10 @@ void BuildingController::CreateConstruction() {
     EffectManager& effects = EffectManager::Instance();
     m_Construction = constructType == ConstructType::Big ? effects.ConstructBuildingEffectBig(Position())
                                                          : effects.ConstructBuildingEffectSmall(Position());
+}
+
+void BuildingController::AppearConstruction(const Callback& callback) {
+    if (m_Construction) m_Construction->Appear(callback);
 }
 
 void BuildingController::DestroyConstruction() {

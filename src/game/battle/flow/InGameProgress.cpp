@@ -103,8 +103,10 @@ void InGameManager::StartNormalTimeTravel() {
 }
 
 void InGameManager::StartBoostTimeTravel() {
-    if (!CanTimeTravel()) return;
-    Save().DecreaseRodad(GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelBoostCost), false, "time_travel");
+    const int64_t cost = GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelBoostCost);
+    // The wallet takes what there is without complaint, so a stale offer would get the trip for less.
+    if (!CanTimeTravel() || Save().rodad() < cost) return;
+    Save().DecreaseRodad(cost, false, "time_travel");
     TimeTravel_ResetAndEffect(Save().TimeShardRewardByTimeTravel() *
                               GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelBoostMultiply));
 }

@@ -134,8 +134,11 @@ Routine InGameManager::StartCityCoro() {
 
     CompleteStart();
     LoadAutoClick();
-    if (Save().timeTravelRewardTimeShard > 0) AfterTimeTravel();
-    if (Dungeon::isAfterDungeon) ReturnFromDungeon();
+    if (Save().timeTravelRewardTimeShard > 0) {
+        AfterTimeTravel();
+    } else if (Dungeon::isAfterDungeon) {
+        AfterDungeon();
+    }
     OfferwallManager::RequestPlacementEnterCity(cityID);
 }
 
@@ -185,7 +188,7 @@ Routine InGameManager::StartDungeonCoro() {
     CompleteStart();
 }
 
-void InGameManager::ReturnFromDungeon() {
+void InGameManager::AfterDungeon() {
     Dungeon::isAfterDungeon = false;
     HQManager::Instance().Open();
     HQPopupManager::Instance().OpenMovieDungeonPopup();

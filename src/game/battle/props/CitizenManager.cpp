@@ -14,8 +14,8 @@ DEFINE_COMPONENT(CitizenManager)
 
 namespace {
 constexpr auto k_Bundle = "citizen";
-constexpr std::array<std::string_view, 4> k_CitizenNames{"Native_Female01", "Native_Female02", "Native_Male01",
-                                                         "Native_Male02"};
+constexpr std::array<std::string_view, 4> m_CitizenPrefabNameList{"Native_Female01", "Native_Female02", "Native_Male01",
+                                                                  "Native_Male02"};
 
 void Populate(SceneObject& placeholder) {
     const std::string_view name = CitizenManager::FindCitizenName(placeholder.Name());
@@ -26,7 +26,7 @@ void Populate(SceneObject& placeholder) {
 }  // namespace
 
 std::string_view CitizenManager::FindCitizenName(std::string_view objectName) {
-    for (const std::string_view name : k_CitizenNames) {
+    for (const std::string_view name : m_CitizenPrefabNameList) {
         if (objectName.find(name) != std::string_view::npos) return name;
     }
     return {};

@@ -82,5 +82,9 @@ void PlaneUnit::ChangeSortingLayer(bool isFlying) {
 
 void PlaneUnit::SetHeight(float height) {
     m_Height = height;
-    shadow->Object().SetLocalPosition({shadow->Object().LocalPosition().x, -height});
+    SetShadowPosition();
+}
+
+void PlaneUnit::SetShadowPosition() {
+    shadow->Object().SetLocalPosition({shadow->Object().LocalPosition().x, -m_Height});
 }

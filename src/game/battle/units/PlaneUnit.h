@@ -45,6 +45,8 @@ private:
     void ShowTail(bool show);
     void ChangeSortingLayer(bool isFlying);
     void SetHeight(float height);
+    /// The shadow stays on the ground as the plane climbs.
+    void SetShadowPosition();
 
     float m_Height = 0;
 };

@@ -46,7 +46,7 @@ void Unit::Init(Vec2 startPosition, std::span<const Vec2> movePositions, std::st
     SetPosition(startPosition);
     if (movePositions.size() <= 2) splineResolution = 1;
     // Into the list this pooled unit had, whose room is reused.
-    CurveThrough(movePositions, splineResolution, m_CurvePointList);
+    GenerateCurvePoints(movePositions, splineResolution, m_CurvePointList);
     const float attacks = m_AttackAnimationLength * static_cast<float>(m_Data->attackCount);
     m_DPS = buildingController.reward() / (CurveLength() / m_MaxSpeed + attacks);
 
@@ -58,13 +58,13 @@ void Unit::Init(Vec2 startPosition, std::span<const Vec2> movePositions, std::st
     m_Animator->speed = IsPaused() ? 0 : 1;
 }
 
-std::vector<Vec2> Unit::CurveThrough(std::span<const Vec2> moves, int resolution) {
+std::vector<Vec2> Unit::GenerateCurvePoints(std::span<const Vec2> moves, int resolution) {
     std::vector<Vec2> curve;
-    CurveThrough(moves, resolution, curve);
+    GenerateCurvePoints(moves, resolution, curve);
     return curve;
 }
 
-void Unit::CurveThrough(std::span<const Vec2> moves, int resolution, std::vector<Vec2>& curve) {
+void Unit::GenerateCurvePoints(std::span<const Vec2> moves, int resolution, std::vector<Vec2>& curve) {
     const auto isMissing = [](Vec2 point) { return point == Vec2(0); };
     curve.clear();
     if (moves.empty()) return;

@@ -38,8 +38,8 @@ public:
 
     /// The curve through a path, with `resolution` points on each of its stretches. A point at the origin is taken
     /// for a missing one, so the curve does not bend towards it as it passes its neighbours.
-    static std::vector<Vec2> CurveThrough(std::span<const Vec2> moves, int resolution);
-    static void CurveThrough(std::span<const Vec2> moves, int resolution, std::vector<Vec2>& curve);
+    static std::vector<Vec2> GenerateCurvePoints(std::span<const Vec2> moves, int resolution);
+    static void GenerateCurvePoints(std::span<const Vec2> moves, int resolution, std::vector<Vec2>& curve);
 
     virtual void Init(Vec2 startPosition, std::span<const Vec2> movePositions, std::string_view unitID,
                       BuildingControllerUnit& buildingController);
