@@ -58,6 +58,7 @@ void KaijuCardSelectPopup::Init(const PopupInfo& popupInfo) {
     Load(1);
     scrollRect->ScrollToStart();
     tutorialObject->SetActive(TutorialManager::Instance().isRunning());
+    shopButton->SetInteractable(!TutorialManager::Instance().isRunning());
     OfferwallManager::RequestPlacement(OfferwallPlacement::CardSet_Enter);
 }
 
@@ -341,6 +342,8 @@ void KaijuCardSelectPopup::OnClickShowCodex() {
 }
 
 void KaijuCardSelectPopup::OnShopButton() {
+    // A lesson under way keeps the player in the collection, as it does at the cross.
+    if (TutorialManager::Instance().isRunning()) return;
     MainCanvasManager::Instance().ShowFastShop(false, false);
 }
 
