@@ -47,6 +47,8 @@ public:
     Ref<ClearUserCountCache> clearUserCountCache;
     /// The network time of this run's last login-bonus check.
     static inline std::optional<DateTime> startTime;
+    /// A tester's switch: while on, every auto-click lasts ten seconds at the most, so that its end comes soon.
+    static inline bool debugAutoClick = false;
 
     /// Whether the start sequence has finished.
     bool started() const { return m_IsStarted; }

@@ -686,6 +686,21 @@ struct MetaData {
     static constexpr auto k_CostumeAnimationIdleWorry = "Idle_Worry";
     static constexpr auto k_CostumeAnimationAppearSpeak = "Appear_Speak";
     static constexpr auto k_CostumeAnimationIdleSpeak = "Idle_Speak";
+
+    /// The kind of a reward in the record of a finished run, sent as its number; the last one stands for any other.
+    enum class UserDungeonEndLogCategory {
+        none,
+        category_1,
+        category_2,
+        category_3,
+        category_4,
+        category_5,
+        category_6,
+        category_7,
+        category_8,
+        category_9,
+        category_99,
+    };
 };
 
 /// The names of the currencies in log records.

@@ -101,6 +101,14 @@ void Zib::SendStageLog(int stageCode, std::string_view comment) const {
     Services::Instance().records->Write("stage", std::to_string(stageCode), JsonLine().Add("comment", comment).text());
 }
 
+void Zib::SendFunnel(std::string_view name) const {
+    Services::Instance().records->Write("funnel", name, "{}");
+}
+
+void Zib::SendErrorLog(int code, std::string_view comment) const {
+    Services::Instance().records->Write("error", std::to_string(code), JsonLine().Add("comment", comment).text());
+}
+
 void Zib::SetVelqaAnalyticsUserInfo(const std::string& accountNo) const {
     Account().SetAnalyticsInfo("accountNo", accountNo);
 }

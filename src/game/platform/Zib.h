@@ -33,6 +33,9 @@ public:
     bool keepsLogs() const;
     void SendVQLog(std::string_view type, std::string_view logData) const;
     void SendStageLog(int stageCode, std::string_view comment) const;
+    /// A step of the player's way into the game, such as "User_Create".
+    void SendFunnel(std::string_view name) const;
+    void SendErrorLog(int code, std::string_view comment) const;
     void SetVelqaAnalyticsUserInfo(const std::string& accountNo) const;
     void SetVelqaAnalyticsUserExtraInfo(const std::string& key, const std::string& value) const;
 

@@ -1,4 +1,5 @@
 #include "engine/scene/World.h"
+#include "game/battle/InGameManager.h"
 #include "game/battle/buffs/BuffAutoClick.h"
 #include "game/battle/buffs/BuffCardCoolTime.h"
 #include "game/battle/buffs/BuffManager.h"
@@ -34,6 +35,21 @@ TEST_F(BuffManagerTest, ABoughtAutoClickReplacesTheFreeOneAndRunsItsFullTime) {
     Play(1);
     EXPECT_FALSE(BuffAutoClick::enabled);
     EXPECT_EQ(finishes, 2);
+}
+
+TEST_F(BuffManagerTest, TheTestersSwitchCutsEveryAutoClickToTenSeconds) {
+    InGameManager::debugAutoClick = true;
+    Add<BuffAutoClick>(300.0f, true);
+    Add<BuffAutoClick>(4.0f, false);
+    EXPECT_NEAR(BuffAutoClick::remain().totalSeconds(), 4, 0.05);
+    Add<BuffAutoClick>(300.0f, true);
+    Play(10.5);
+    EXPECT_FALSE(BuffAutoClick::enabled);
+
+    InGameManager::debugAutoClick = false;
+    Add<BuffAutoClick>(300.0f, true);
+    Play(10.5);
+    EXPECT_TRUE(BuffAutoClick::enabled);
 }
 
 TEST_F(BuffManagerTest, ADefeatEndsStatBonusesButNotTheAutoClick) {

@@ -1,4 +1,6 @@
+#include "engine/core/OptionRegistry.h"
 #include "game/app/GameBase.h"
+#include "game/app/debug/DebugOptions.h"
 #include "game/platform/PlatformZib.h"
 #include "services/account/GuestAccount.h"
 #include "services/account/NotificationService.h"
@@ -160,6 +162,18 @@ TEST_F(PlatformZibTest, AReminderKeepsItsWholeDelayUntilItIsCancelled) {
     EXPECT_EQ(services.notifications->pending().at(5).delay.count(), 90'061);
     PlatformManager::Instance().CancelLocalPushAll();
     EXPECT_THAT(services.notifications->pending(), IsEmpty());
+}
+
+TEST_F(PlatformZibTest, TheDebugPanelsFunnelAndErrorEntriesLeaveTheirRecords) {
+    DebugOptions::Install();
+    ASSERT_TRUE(OptionRegistry::Current().Press("FunnelLog"));
+    EXPECT_THAT(records.Take("funnel"), ElementsAre("User_Create"));
+
+    ASSERT_TRUE(OptionRegistry::Current().Press("ErrorLog"));
+    ASSERT_EQ(records.all.size(), 1U);
+    EXPECT_EQ(records.all.back().channel, "error");
+    EXPECT_EQ(records.all.back().name, "403");
+    EXPECT_EQ(records.Last()["comment"], "Any situation explanation");
 }
 
 }  // namespace

@@ -105,9 +105,8 @@ void AddBattle(OptionRegistry& registry) {
         if (BuffAutoClick::enabled || !BuffManager::hasInstance()) return;
         BuffManager::Instance().AddBuff(std::make_unique<BuffAutoClick>(k_CheatAutoClickSeconds, false));
     });
-    AddAction(registry, "Cheat", "ToggleAutoClick10Second", [] {
-        // TODO: flip the battle's ten-second auto-click trial, once the battle has one.
-    });
+    AddAction(registry, "Cheat", "ToggleAutoClick10Second",
+              [] { InGameManager::debugAutoClick = !InGameManager::debugAutoClick; });
     AddAction(registry, "Cheat", "AutoClickIncreaseExp", [] {
         Save().daily().autoClick().IncreaseExp();
         Save().SaveCore();

@@ -18,23 +18,23 @@ constexpr int k_TestPushSeconds = 30;
 constexpr auto k_WebTitle = "VELQA";
 constexpr auto k_SampleLogType = "Char_LevelUp";
 constexpr auto k_SampleLog = R"({"charName":"SampleHero","exp":7094400,"expGet":100,"gameMoneyGet":1200})";
+constexpr auto k_SampleFunnel = "User_Create";
+constexpr int k_SampleErrorCode = 403;
+constexpr auto k_SampleErrorText = "Any situation explanation";
 
 const Settings::Debug& DebugSettings() {
     return Services::Instance().settings.debug;
 }
 
 void AddLogs(OptionRegistry& registry) {
-    AddAction(registry, "Zib Test", "FunnelLog", [] {
-        // TODO: send the funnel event of a new user through the platform, once the platform carries funnel events.
-    });
+    AddAction(registry, "Zib Test", "FunnelLog", [] { Zib::Instance().SendFunnel(k_SampleFunnel); });
     AddAction(registry, "Zib Test", "VQLog", [] { Zib::Instance().SendVQLog(k_SampleLogType, k_SampleLog); });
     AddAction(registry, "Zib Test", "VQLog_UserAccessConnectLog", [] { UserAccessConnectLog().SendLog(); });
     AddAction(registry, "Zib Test", "VQLog_UserCreateLog", [] { UserCreateLog().SendLog(); });
     // The battle sends its own stage records; this entry only keeps its place in the list.
     AddAction(registry, "Zib Test", "StageLog", [] {});
-    AddAction(registry, "Zib Test", "ErrorLog", [] {
-        // TODO: send an error record with its code and text, once the platform carries error records.
-    });
+    AddAction(registry, "Zib Test", "ErrorLog",
+              [] { Zib::Instance().SendErrorLog(k_SampleErrorCode, k_SampleErrorText); });
     AddAction(registry, "Zib Test", "UserInfo", [] {
         if (DebugSettings().testUser.empty()) return;
         Zib::Instance().SetVelqaAnalyticsUserInfo(DebugSettings().testUser);
@@ -45,9 +45,6 @@ void AddLogs(OptionRegistry& registry) {
 void AddPlatformCalls(OptionRegistry& registry) {
     AddAction(registry, "Platform", "SignInGameCenter", [] { Services::Instance().gameService->SignIn(); });
     AddAction(registry, "Platform", "SignOutGameCenter", [] { Services::Instance().gameService->SignOut(); });
-    AddAction(registry, "Platform", "ShowSelectedSavedGameUI", [] {
-        // TODO: show the game service's picker of saved games, once the game service has one.
-    });
     AddAction(registry, "Platform", "ShowLeaderboardUI_RunKaiju", [] {
         GameService& service = *Services::Instance().gameService;
         if (service.isSignedIn()) service.ShowLeaderboard(RunnerLeaderboard::k_Leaderboard, nullptr);

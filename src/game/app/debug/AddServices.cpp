@@ -73,9 +73,6 @@ void DebugOptions::AddServices(OptionRegistry& registry) {
     AddReadOnly(registry, "Info", "QMSN", [] { return Platform() ? MaskSecret(Platform()->userPrivateKey()) : ""; });
     AddReadOnly(registry, "", "QMA_CODE", [] { return Platform() ? Platform()->userPublicKey() : ""; });
     AddAction(registry, "Ads-Native", "InitializeNativeAds", [] { NativeAdManager::Instance().LoadAds(); });
-    AddAction(registry, "Ads", "OpenAdInspector", [] {
-        // TODO: open the ad service's inspector, once the ad service has one.
-    });
     AddOfferwall(registry);
     registry.Add(
         {.category = "BILLBOARD",

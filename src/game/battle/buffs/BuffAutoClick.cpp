@@ -15,7 +15,7 @@ TimeSpan BuffAutoClick::remain() {
 void BuffAutoClick::OnStartBuff() {
     m_IsRunning = enabled = true;
     paid = m_IsPaid;
-    m_Duration = m_OwnDuration;
+    m_Duration = InGameManager::debugAutoClick ? std::min(m_OwnDuration, k_DebugDuration) : m_OwnDuration;
     m_ElapsedTotal = 0;
     Events().onStartAutoClickBuff.Raise();
 }

@@ -7,6 +7,8 @@
 class BuffAutoClick : public Buff {
 public:
     static constexpr float k_AutoClickPerSec = 8;
+    /// How long an auto-click lasts at the most while the tester's switch is on.
+    static constexpr float k_DebugDuration = 10;
     static inline bool enabled = false;
     /// Whether the running auto-click was bought with premium currency.
     static inline bool paid = false;

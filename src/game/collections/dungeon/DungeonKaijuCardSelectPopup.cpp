@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/collections/CardSortOrders.h"
+#include "game/collections/CardDeckLists.h"
 #include "game/collections/CardUI.h"
 #include "game/collections/dungeon/DungeonAssignedKaijuCardToggle.h"
 #include "game/core/StringUtils.h"
@@ -15,7 +15,6 @@ DEFINE_COMPONENT(DungeonKaijuCardSelectPopup)
 
 namespace {
 using CardPtr = std::shared_ptr<KaijuCardSave>;
-constexpr int k_ComparerCount = 5;
 }  // namespace
 
 void DungeonKaijuCardSelectPopup::OnCreated() {
@@ -46,31 +45,22 @@ void DungeonKaijuCardSelectPopup::Load(int batchSize) {
 }
 
 Routine DungeonKaijuCardSelectPopup::LoadCoro(int batchSize) {
-    const CardSortOrder& order = SortOrders()[static_cast<size_t>(m_ComparerIndex)];
-    sortText->SetTextId(order.nameTextID);
+    sortText->SetTextId(ComparerName(m_ComparerIndex));
     decisionPanel->SetActive(false);
     for (size_t slot = 0; slot < m_AssignedKaijuCardToggleArray.size() && slot < deck().size(); ++slot) {
         m_AssignedKaijuCardToggleArray[slot]->Init(deck()[slot], static_cast<int>(slot), *this);
     }
 
-    std::vector<CardPtr> owned;
-    for (const auto& [id, card] : Save().GetKaijuCards()) {
-        if (card->own()) owned.push_back(card);
-    }
-    std::ranges::sort(owned, order.comparer);
+    const std::vector<CardPtr> owned = SortedOwnedCards(m_ComparerIndex);
     const auto showDetail = Handler<std::string>(this, [this](const std::string& id) { ShowDetail(id); });
     for (size_t index = 0; index < owned.size(); ++index) {
-        Ref<CardUI>& view = m_CardUIs[owned[index]->cardID];
-        if (!view) {
-            view = Instantiate<CardUI>(kaijuCardItemPrefab, ownCardGridTransform.Get());
-            view->Object().SetName(owned[index]->cardID);
-        }
-        view->Init(owned[index]->cardID, showDetail, true);
-        view->cityObject->SetActive(false);
-        view->newImage->SetActive(false);
-        view->arrow->SetActive(false);
-        if (view->Object().Parent() != ownCardGridTransform.Get()) view->Object().SetParent(ownCardGridTransform.Get());
-        view->Object().SetSiblingIndex(static_cast<int>(index));
+        CardUI& view = CardViewOf(m_CardUIs, owned[index]->cardID, kaijuCardItemPrefab, *ownCardGridTransform);
+        view.Init(owned[index]->cardID, showDetail, true);
+        // A dungeon's deck is its own: the city marks and the enchant arrow speak of the cities' cards.
+        view.cityObject->SetActive(false);
+        view.newImage->SetActive(false);
+        view.arrow->SetActive(false);
+        PlaceCardView(view, *ownCardGridTransform, static_cast<int>(index));
         if ((index + 1) % static_cast<size_t>(batchSize) == 0) co_await NextFrame();
     }
     currentCountText->SetText(FormatNumber(static_cast<int64_t>(owned.size())));
@@ -83,14 +73,9 @@ void DungeonKaijuCardSelectPopup::ShowDetail(const std::string& cardID) {
     const CardPtr card = Save().GetKaijuCard(cardID);
     m_SelectedCard = card;
     if (!card) return;
-    const KaijuCardData& data = card->data();
     selectedCardPanel->SetActive(true);
-    selectCardUi->Init(cardID, {}, true);
-    selectedCardNameText->SetText(card->nameText());
-    selectedCardSkillText->SetText(KaijuCardSave::BuildSkillText(cardID, card->level));
-    CardUI::ShowBuffTarget(selectedCardBuffTargetImage1, data.applyTarget);
-    CardUI::ShowBuffTarget(selectedCardBuffTargetImage2, data.applyTarget2);
-    selectedCardSkillLayoutGroup->RebuildLayout();
+    ShowCardDetailFace(*card, *selectCardUi, *selectedCardNameText, *selectedCardSkillText,
+                       selectedCardBuffTargetImage1, selectedCardBuffTargetImage2, *selectedCardSkillLayoutGroup);
 
     const bool isInDeck = std::ranges::find(deck(), cardID) != deck().end();
     assignButtonImage->SetSprite(isInDeck ? offSprite : onSprite);
@@ -153,7 +138,7 @@ void DungeonKaijuCardSelectPopup::ChangeCard(int index) {
 }
 
 void DungeonKaijuCardSelectPopup::OnClickSort() {
-    m_ComparerIndex = (m_ComparerIndex + 1) % k_ComparerCount;
+    m_ComparerIndex = NextComparerIndex(m_ComparerIndex);
     Load(20);
 }
 

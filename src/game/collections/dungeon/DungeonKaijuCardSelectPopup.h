@@ -7,6 +7,7 @@
 
 #include "engine/markup/Template.h"
 #include "engine/render/Sprite.h"
+#include "game/collections/CardDeckLists.h"
 #include "game/telemetry/VQlogObject_ChangeEquip.h"
 #include "game/ui/BasePopup.h"
 
@@ -74,7 +75,7 @@ private:
     std::string m_DungeonID;
     std::string m_SelectedKaijuCardId;
     std::shared_ptr<KaijuCardSave> m_SelectedCard;
-    std::map<std::string, Ref<CardUI>> m_CardUIs;
+    CardViews m_CardUIs;
     int m_ComparerIndex = 0;
     RoutineHandle m_LoadCoro;
     VQlogObject_ChangeEquip currentCityEquip;

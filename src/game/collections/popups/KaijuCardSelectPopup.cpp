@@ -9,6 +9,7 @@
 #include "game/ads/OfferwallManager.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/bundles/AssetBundleLoader.h"
+#include "game/collections/CardDeckLists.h"
 #include "game/collections/CardSortOrders.h"
 #include "game/collections/CardUI.h"
 #include "game/collections/codex/HQCollectionDetailPanel.h"
@@ -45,6 +46,7 @@ void KaijuCardSelectPopup::OnCreated() {
     grindButton->onClick.Add(this, &KaijuCardSelectPopup::OnClickGrindButton);
     sortButton->onClick.Add(this, &KaijuCardSelectPopup::OnClickSort);
     showCodexButton->onClick.Add(this, &KaijuCardSelectPopup::OnClickShowCodex);
+    shopButton->onClick.Add(this, &KaijuCardSelectPopup::OnShopButton);
     currentCityEquip.ClearEquipTempLog();
     anotherCityEquip.ClearEquipTempLog();
 }
@@ -56,6 +58,7 @@ void KaijuCardSelectPopup::Init(const PopupInfo& popupInfo) {
     Load(1);
     scrollRect->ScrollToStart();
     tutorialObject->SetActive(TutorialManager::Instance().isRunning());
+    shopButton->SetInteractable(!TutorialManager::Instance().isRunning());
     OfferwallManager::RequestPlacement(OfferwallPlacement::CardSet_Enter);
 }
 
@@ -66,27 +69,10 @@ void KaijuCardSelectPopup::Load(int batchSize) {
     m_LoadCoro = StartRoutine(LoadCoro(batchSize));
 }
 
-std::vector<CardPtr> KaijuCardSelectPopup::OwnedCards() const {
-    std::vector<CardPtr> owned;
-    for (const auto& [id, card] : Save().GetKaijuCards()) {
-        if (card->own()) owned.push_back(card);
-    }
-    std::ranges::sort(owned, SortOrders()[static_cast<size_t>(m_ComparerIndex)].comparer);
-    return owned;
-}
-
-CardUI& KaijuCardSelectPopup::ViewOf(const std::string& cardID, SceneObject& grid) {
-    Ref<CardUI>& view = m_CardUIs[cardID];
-    if (view) return *view;
-    view = Instantiate<CardUI>(kaijuCardItemPrefab, &grid);
-    view->Object().SetName(cardID);
-    return *view;
-}
-
 Routine KaijuCardSelectPopup::LoadCoro(int batchSize) {
     const CityData& city = Save().currentCity()->data();
     currentPowderText->SetText(FormatNumber(Save().powder()));
-    sortText->SetTextId(SortOrders()[static_cast<size_t>(m_ComparerIndex)].nameTextID);
+    sortText->SetTextId(ComparerName(m_ComparerIndex));
     flagImage->SetSprite(GlobalUI::Instance().GetSprite(city.countryCode));
     cityNameText->SetTextId(city.nameTextID);
     decisionPanel->SetActive(false);
@@ -97,13 +83,12 @@ Routine KaijuCardSelectPopup::LoadCoro(int batchSize) {
     }
 
     const auto showDetail = Handler<std::string>(this, [this](const std::string& id) { ShowDetail(id); });
-    const std::vector<CardPtr> owned = OwnedCards();
+    const std::vector<CardPtr> owned = SortedOwnedCards(m_ComparerIndex);
     int bound = 0;
     for (size_t index = 0; index < owned.size(); ++index) {
-        CardUI& view = ViewOf(owned[index]->cardID, *ownCardGridTransform);
+        CardUI& view = CardViewOf(m_CardUIs, owned[index]->cardID, kaijuCardItemPrefab, *ownCardGridTransform);
         view.Init(owned[index]->cardID, showDetail, true);
-        if (view.Object().Parent() != ownCardGridTransform.Get()) view.Object().SetParent(ownCardGridTransform.Get());
-        view.Object().SetSiblingIndex(static_cast<int>(index));
+        PlaceCardView(view, *ownCardGridTransform, static_cast<int>(index));
         if (++bound % batchSize == 0) co_await NextFrame();
     }
     currentCountText->SetText(FormatNumber(static_cast<int64_t>(owned.size())));
@@ -117,7 +102,7 @@ Routine KaijuCardSelectPopup::LoadCoro(int batchSize) {
     }
     std::ranges::sort(others, OwnCardComparer{});
     for (const std::string& cardID : others) {
-        CardUI& view = ViewOf(cardID, *otherCardGridTransform);
+        CardUI& view = CardViewOf(m_CardUIs, cardID, kaijuCardItemPrefab, *otherCardGridTransform);
         view.Init(cardID, showDetail, true);
         // A card ground since the last look still stands among the owned ones.
         if (view.Object().Parent() == ownCardGridTransform.Get()) {
@@ -130,7 +115,7 @@ Routine KaijuCardSelectPopup::LoadCoro(int batchSize) {
 }
 
 void KaijuCardSelectPopup::OnClickSort() {
-    m_ComparerIndex = (m_ComparerIndex + 1) % k_ComparerCount;
+    m_ComparerIndex = NextComparerIndex(m_ComparerIndex);
     Load(20);
 }
 
@@ -141,16 +126,10 @@ void KaijuCardSelectPopup::ShowDetail(const std::string& cardID) {
     if (!card) return;
     m_SelectedKaijuCardId = cardID;
     m_SelectedCard = card;
-    const KaijuCardData& data = card->data();
-
-    showCodexButton->SetActive(!data.monsterType.empty());
+    showCodexButton->SetActive(!card->data().monsterType.empty());
     selectedCardPanel->SetActive(true);
-    selectCardUi->Init(cardID, {}, true);
-    selectedCardNameText->SetText(card->nameText());
-    selectedCardSkillText->SetText(KaijuCardSave::BuildSkillText(cardID, card->level));
-    CardUI::ShowBuffTarget(selectedCardBuffTargetImage1, data.applyTarget);
-    CardUI::ShowBuffTarget(selectedCardBuffTargetImage2, data.applyTarget2);
-    selectedCardSkillLayoutGroup->RebuildLayout();
+    ShowCardDetailFace(*card, *selectCardUi, *selectedCardNameText, *selectedCardSkillText,
+                       selectedCardBuffTargetImage1, selectedCardBuffTargetImage2, *selectedCardSkillLayoutGroup);
     selectedCardCurrentPowderText->SetText(FormatNumber(Save().powder()));
     ShowEnchantButton(*card);
 
@@ -172,10 +151,14 @@ void KaijuCardSelectPopup::ShowEnchantButton(const KaijuCardSave& card) {
     const int64_t cost = card.enchantCost();
     const bool isMax = card.isMaxLevel();
     const bool affordable = Save().powder() >= cost;
+    const bool evolves = card.isNextLevelEvolution();
+    // First, as the look colours every text on the button and the cost has a colour of its own.
+    (evolves ? evolutionButtonSprite : enchantButtonSprite).ApplyTo(*enchantButton);
+    enchantButtonArrowImage->SetSprite(evolves ? evolutionArrowSprite : enchantArrowSprite);
     enchantButtonCostText->SetText(isMax ? ToGameText(MetaData::k_TextID_Max) : FormatNumber(cost));
     enchantButtonCostText->color = affordable ? enchantButtonCostTextOnColor : enchantButtonCostTextOffColor;
     enchantButtonArrowImage->SetEnabled(affordable && !isMax);
-    enchantButtonText->SetTextId(card.isNextLevelEvolution() ? "CardPopup_Evolve" : "CardPopup_Enchant");
+    enchantButtonText->SetTextId(evolves ? "CardPopup_Evolve" : "CardPopup_Enchant");
 }
 
 void KaijuCardSelectPopup::HideDetail() {
@@ -356,6 +339,12 @@ void KaijuCardSelectPopup::OnClickShowCodex() {
     const KaijuCardEvolutionData* step = m_SelectedCard->evolutionData();
     codexDetailPanel->SetActive(true);
     codexDetailPanel->Init(step ? step->codexMonsterID : m_SelectedCard->data().monsterType);
+}
+
+void KaijuCardSelectPopup::OnShopButton() {
+    // A lesson under way keeps the player in the collection, as it does at the cross.
+    if (TutorialManager::Instance().isRunning()) return;
+    MainCanvasManager::Instance().ShowFastShop(false, false);
 }
 
 // Closing

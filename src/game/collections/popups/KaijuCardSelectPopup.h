@@ -7,8 +7,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/markup/Template.h"
+#include "game/collections/CardDeckLists.h"
 #include "game/hud/popups/PausingPopup.h"
 #include "game/telemetry/VQlogObject_ChangeEquip.h"
+#include "game/ui/controls/ButtonLook.h"
 
 class Animator;
 class AssignedKaijuCardToggle;
@@ -30,7 +32,7 @@ public:
     // The header
     Ref<Image> flagImage;
     Ref<Text> cityNameText, currentPowderText, currentCountText, totalCountText, sortText;
-    Ref<Button> sortButton;
+    Ref<Button> sortButton, shopButton;
     Ref<ScrollView> scrollRect;
     /// Points at the first card while a tutorial runs.
     Ref<SceneObject> tutorialObject;
@@ -56,6 +58,9 @@ public:
     Ref<Button> enchantButton;
     Ref<Text> enchantButtonText;
     Ref<Image> enchantButtonArrowImage;
+    /// An evolution is a bigger step than a level: the button takes another colour and arrow for it.
+    ButtonLook enchantButtonSprite, evolutionButtonSprite;
+    SpritePtr enchantArrowSprite, evolutionArrowSprite;
     Ref<Text> enchantButtonCostText;
     Color enchantButtonCostTextOnColor, enchantButtonCostTextOffColor;
     Ref<Button> grindButton;
@@ -81,6 +86,7 @@ public:
     void OnClickGrindButton();
     void OnClickSort();
     void OnClickShowCodex();
+    void OnShopButton();
     void OnEnchantComplete();
     void OnUpdatePowerText();
     void OnGrindComplete();
@@ -90,29 +96,26 @@ public:
 
     COMPONENT(KaijuCardSelectPopup, PausingPopup,
               FIELDS(flagImage, cityNameText, currentPowderText, currentCountText, totalCountText, sortText, sortButton,
-                     scrollRect, tutorialObject),
+                     shopButton, scrollRect, tutorialObject),
               FIELDS(assignedCardsToggleRoot, decisionPanel, decisionCardUi, kaijuCardItemPrefab, ownCardGridTransform,
                      otherCardGridTransform),
               FIELDS(selectedCardPanel, selectCardUi, selectedCardNameText, selectedCardSkillText,
                      selectedCardCurrentPowderText, selectedCardBuffTargetImage1, selectedCardBuffTargetImage2,
                      selectedCardSkillLayoutGroup, assignButton, assignButtonText, assignOnObject, assignOffObject,
-                     enchantButton, enchantButtonText, enchantButtonArrowImage, enchantButtonCostText,
+                     enchantButton, enchantButtonText, enchantButtonArrowImage, enchantButtonSprite,
+                     evolutionButtonSprite, enchantArrowSprite, evolutionArrowSprite, enchantButtonCostText,
                      enchantButtonCostTextOnColor, enchantButtonCostTextOffColor, grindButton,
                      enchantResultBeforeLevelText, enchantResultAfterLevelText, cardDetailAnimator,
                      assignButtonCanvasGruop, grindButtonCanvasGruop, enchantButtonCanvasGruop, showCodexButton,
                      codexDetailPanel),
               ACTIONS(OnAssignButton, OnClickEnchantButton, OnClickGrindButton, OnClickSort, OnClickShowCodex,
-                      OnEnchantComplete, OnUpdatePowerText, OnGrindComplete, HideDetail))
+                      OnShopButton, OnEnchantComplete, OnUpdatePowerText, OnGrindComplete, HideDetail))
 
 protected:
     void OnCreated() override;
 
 private:
-    static constexpr int k_ComparerCount = 5;
-
     Routine LoadCoro(int batchSize);
-    CardUI& ViewOf(const std::string& cardID, SceneObject& grid);
-    std::vector<std::shared_ptr<KaijuCardSave>> OwnedCards() const;
     void ShowEnchantButton(const KaijuCardSave& card);
     /// Pays for one level, if the card can still take it and the powder is there. False when nothing happened.
     bool ProcessCardLevelUp();
@@ -127,7 +130,7 @@ private:
     std::string m_SelectedKaijuCardId;
     std::shared_ptr<KaijuCardSave> m_SelectedCard;
     int64_t m_GrindResult = 0;
-    std::map<std::string, Ref<CardUI>> m_CardUIs;
+    CardViews m_CardUIs;
     int m_ComparerIndex = 0;
     RoutineHandle m_LoadCoro;
     bool m_Animating = false;

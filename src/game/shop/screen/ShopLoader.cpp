@@ -98,14 +98,7 @@ void ShopLoader::Init() {
     UpdateUI();
     const GameData& data = GameData::Instance();
     for (const auto& [id, product] : data.shopProducts) {
-        if (product->category != MetaData::k_Shop_Category_CardPackRodad) continue;
-        const Ref<ShopProductCardPack> item =
-            Instantiate(cardPackPrefab, cardPackRodadListTransform.Get())->Get<ShopProductCardPack>();
-        item->Object().SetName(id);
-        item->Init(*product, {this, [this](const ShopData& row) {
-                                  cardPackConfirmPanel->Init(row, {this, &ShopLoader::OnPurchase},
-                                                             {this, &ShopLoader::ShowProbabilityTable}, {});
-                              }});
+        if (product->category == MetaData::k_Shop_Category_CardPackRodad) CreateCardPackProduct(*product);
     }
     if (const ShopData* free = FixedProduct(MetaData::k_Shop_ProductID_CardPack_Supply)) {
         freeItem->Init(*free, {this, [this](const ShopData& row) {
@@ -150,8 +143,8 @@ void ShopLoader::OnEnabled() {
               {this,
                [this] {
                    if (!m_AreGiftsBuilt || !offersHeroPackages) return;
-                   if (m_HeroPackageProductLoaded) ShowHeroPackage();
-                   if (m_JapanHeroPackageProductLoaded) ShowJapanHeroPackage();
+                   if (heroPackageProductLoaded) ShowHeroPackage();
+                   if (japanHeroPackageProductLoaded) ShowJapanHeroPackage();
                }},
               "ShowHeroPackage");
     UpdateOfferwallUI();
@@ -192,39 +185,56 @@ void ShopLoader::BuildGifts() {
     });
     for (const ShopData* product : gifts) {
         if (product->category == MetaData::k_Shop_Category_Rodad) {
-            const Ref<ShopProductRodad> item =
-                Instantiate(rodadProductPrefab, rodadProductListTransform.Get())->Get<ShopProductRodad>();
-            item->Object().SetName(product->productID);
-            item->Init(*product, ToGameText(product->nameTextID), {this, [this](const ShopData& row) {
-                                                                       rodadConfirmPanel->Init(
-                                                                           row, ShopProductRodad::GiftText(row), {});
-                                                                   }});
+            CreateRodadProduct(*product);
         } else if (product->category == MetaData::k_Shop_Category_Package) {
-            const Ref<ShopProductPackage> item =
-                Instantiate(packagePrefab, packageListTransform.Get())->Get<ShopProductPackage>();
-            item->Object().SetName(product->productID);
-            item->Init(*product, ToGameText("Shop_Gift"), {this, [this](const ShopData& row) {
-                                                               packageConfirmPanel->Init(
-                                                                   row, ShopProductRodad::GiftText(row),
-                                                                   {this, &ShopLoader::ShowProbabilityTable});
-                                                           }});
+            CreatePackageProduct(*product);
         } else if (product->category == MetaData::k_Shop_Category_TopBanner) {
-            BuildTopBanner(*product);
+            CreateTopBannerProduct(*product);
         } else if (product->category == MetaData::k_Shop_Category_SkillPackage) {
-            m_SkillCardPackProductLoaded = true;
+            skillCardPackProductLoaded = true;
             UpdateSkillCardPack();
         } else if (product->category == MetaData::k_Shop_Category_HeroPackage) {
             // Offered as the screen opens, which follows.
-            m_HeroPackageProductLoaded = true;
+            heroPackageProductLoaded = true;
         } else if (product->category == MetaData::k_Shop_Category_JapanHeroPackage) {
-            m_JapanHeroPackageProductLoaded = true;
+            japanHeroPackageProductLoaded = true;
         }
     }
 }
 
-void ShopLoader::BuildTopBanner(const ShopData& product) {
-    if (m_TopBannerProductLoadedCount >= static_cast<int>(topBanners.size())) return;
-    ShopProductMonthlyLimitedBanner& slot = *topBanners[static_cast<size_t>(m_TopBannerProductLoadedCount++)];
+void ShopLoader::CreateCardPackProduct(const ShopData& product) {
+    const Ref<ShopProductCardPack> item =
+        Instantiate(cardPackPrefab, cardPackRodadListTransform.Get())->Get<ShopProductCardPack>();
+    item->Object().SetName(product.productID);
+    item->Init(product, {this, [this](const ShopData& row) {
+                             cardPackConfirmPanel->Init(row, {this, &ShopLoader::OnPurchase},
+                                                        {this, &ShopLoader::ShowProbabilityTable}, {});
+                         }});
+}
+
+void ShopLoader::CreateRodadProduct(const ShopData& product) {
+    const Ref<ShopProductRodad> item =
+        Instantiate(rodadProductPrefab, rodadProductListTransform.Get())->Get<ShopProductRodad>();
+    item->Object().SetName(product.productID);
+    item->Init(
+        product, ToGameText(product.nameTextID),
+        {this, [this](const ShopData& row) { rodadConfirmPanel->Init(row, ShopProductRodad::GiftText(row), {}); }});
+}
+
+void ShopLoader::CreatePackageProduct(const ShopData& product) {
+    const Ref<ShopProductPackage> item =
+        Instantiate(packagePrefab, packageListTransform.Get())->Get<ShopProductPackage>();
+    item->Object().SetName(product.productID);
+    item->Init(product, ToGameText("Shop_Gift"), {this, [this](const ShopData& row) {
+                                                      packageConfirmPanel->Init(
+                                                          row, ShopProductRodad::GiftText(row),
+                                                          {this, &ShopLoader::ShowProbabilityTable});
+                                                  }});
+}
+
+void ShopLoader::CreateTopBannerProduct(const ShopData& product) {
+    if (topBannerProductLoadedCount >= static_cast<int>(topBanners.size())) return;
+    ShopProductMonthlyLimitedBanner& slot = *topBanners[static_cast<size_t>(topBannerProductLoadedCount++)];
     slot.Object().SetName(product.productID);
     slot.SetActive(true);
     slot.Init(product, {this, [this](const ShopData& row) {
@@ -240,7 +250,7 @@ void ShopLoader::UpdateTopBanner() {
     int onSale = 0;
     for (const auto& [id, product] : GameData::Instance().shopProducts)
         if (product->category == MetaData::k_Shop_Category_TopBanner && Save().shop().CanPurchase(id)) ++onSale;
-    if (onSale == 0 || m_TopBannerProductLoadedCount == 0) return topBannerObject->SetActive(false);
+    if (onSale == 0 || topBannerProductLoadedCount == 0) return topBannerObject->SetActive(false);
     topBannerLeftButton->SetActive(onSale > 1);
     topBannerRightButton->SetActive(onSale > 1);
     for (const Ref<ShopProductMonthlyLimitedBanner>& slot : topBanners) slot->UpdateUI();
@@ -253,7 +263,7 @@ void ShopLoader::UpdateTopBanner() {
 
 void ShopLoader::UpdateSkillCardPack() {
     const ShopData* product = FirstOf(MetaData::k_Shop_Category_SkillPackage);
-    const bool isOffered = product && Save().shop().CanPurchase(product->productID) && m_SkillCardPackProductLoaded &&
+    const bool isOffered = product && Save().shop().CanPurchase(product->productID) && skillCardPackProductLoaded &&
                            IsOnSaleToday(*product);
     isOffered ? EnableSkillCardPackage() : DisableKSkillCardPackage();
 }
@@ -319,9 +329,9 @@ void ShopLoader::OpenHeroPackage(std::string_view category, ShopConfirmPanelHero
 
 void ShopLoader::ScrollToTarget() {
     m_ScrollCoro.Stop();
-    if (s_ScrollToRodad) {
+    if (targetVerticalNormalizedPositionToRodad) {
         m_ScrollCoro = StartRoutine(ScrollCoro(rodadProductListTransform->Parent(), true));
-    } else if (s_ScrollToAutoClick) {
+    } else if (targetVerticalNormalizedPositionToAutoClick) {
         m_ScrollCoro = StartRoutine(ScrollCoro(autoClickListTransform, false));
     }
 }
@@ -340,7 +350,7 @@ Routine ShopLoader::ScrollCoro(Ref<SceneObject> target, bool toRodad) {
         const float now = scrollRect->NormalizedPosition();
         scrollRect->SetNormalizedPosition(now + (goal - now) * 0.5f);
     }
-    (toRodad ? s_ScrollToRodad : s_ScrollToAutoClick) = false;
+    (toRodad ? targetVerticalNormalizedPositionToRodad : targetVerticalNormalizedPositionToAutoClick) = false;
 }
 
 void ShopLoader::OnPurchase(const ShopData& product) {

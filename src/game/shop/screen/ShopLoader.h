@@ -74,8 +74,8 @@ public:
     /// Over the list for a moment after a purchase, so that the rest of a double tap reaches nothing behind.
     Ref<SceneObject> tapGuard;
 
-    static void SetScrollToRodad() { s_ScrollToRodad = true; }
-    static void SetScrollToAutoClick() { s_ScrollToAutoClick = true; }
+    static void SetScrollToRodad() { targetVerticalNormalizedPositionToRodad = true; }
+    static void SetScrollToAutoClick() { targetVerticalNormalizedPositionToAutoClick = true; }
 
     void Init();
     void UpdateUI();
@@ -117,21 +117,24 @@ private:
     void BuildGifts();
     void ClosePanels();
     void ScrollToTarget();
-    void BuildTopBanner(const ShopData& product);
+    void CreateCardPackProduct(const ShopData& product);
+    void CreateRodadProduct(const ShopData& product);
+    void CreatePackageProduct(const ShopData& product);
+    void CreateTopBannerProduct(const ShopData& product);
     /// Whether the first row of a category may be offered today, by its limit and its days of sale.
     static const ShopData* OnSale(std::string_view category);
     void OpenHeroPackage(std::string_view category, ShopConfirmPanelHeroPackage& panel, bool isJapan);
     Routine ScrollCoro(Ref<SceneObject> target, bool toRodad);
 
-    static inline bool s_ScrollToRodad = false;
-    static inline bool s_ScrollToAutoClick = false;
+    static inline bool targetVerticalNormalizedPositionToRodad = false;
+    static inline bool targetVerticalNormalizedPositionToAutoClick = false;
 
     bool m_Initialized = false;
     bool m_AreGiftsBuilt = false;
     bool m_HoldsPause = false;
-    int m_TopBannerProductLoadedCount = 0;
-    bool m_SkillCardPackProductLoaded = false;
-    bool m_HeroPackageProductLoaded = false;
-    bool m_JapanHeroPackageProductLoaded = false;
+    int topBannerProductLoadedCount = 0;
+    bool skillCardPackProductLoaded = false;
+    bool heroPackageProductLoaded = false;
+    bool japanHeroPackageProductLoaded = false;
     RoutineHandle m_ScrollCoro;
 };
