@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -36,6 +37,27 @@ void Bitmap::SavePng(const std::string& path) const {
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
     }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half{(width + 1) / 2, (height + 1) / 2, {}};
+    half.pixels.resize(std::size_t{4} * half.width * half.height);
+    // A last odd row or column stands in for the one beyond it.
+    const auto channelAt = [this](int x, int y, int channel) {
+        const std::size_t pixel = std::size_t{1} * std::min(y, height - 1) * width + std::min(x, width - 1);
+        return unsigned{pixels[pixel * 4 + channel]};
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const unsigned sum = channelAt(2 * x, 2 * y, channel) + channelAt(2 * x + 1, 2 * y, channel) +
+                                     channelAt(2 * x, 2 * y + 1, channel) + channelAt(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[(std::size_t{1} * y * half.width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 void Bitmap::PremultiplyAlpha() {

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -15,7 +16,8 @@ public:
     static constexpr std::string_view k_Kind = "atlas";
     static Asset<Atlas> Load(const AssetEntry& entry) { return std::make_shared<Atlas>(entry); }
 
-    explicit Atlas(const AssetEntry& entry) : m_Pack(entry.pack->shared_from_this()), m_Path(entry.path) {}
+    explicit Atlas(const AssetEntry& entry)
+        : m_Pack(entry.pack->shared_from_this()), m_Path(entry.path), m_Density(LeastDensityOn(entry)) {}
 
     Bitmap ReadPixels() const override {
         Bitmap bitmap = Bitmap::FromPng(m_Pack->Read(m_Path));
@@ -23,13 +25,36 @@ public:
         return bitmap;
     }
 
+    float density() const override { return m_Density; }
+
 private:
+    /// Of the sprites that the pack cuts from this atlas.
+    static float LeastDensityOn(const AssetEntry& atlas);
+
     std::shared_ptr<const AssetPack> m_Pack;
     std::string m_Path;
+    float m_Density;
 };
 
 /// The words of a sprite's details. All lengths are atlas pixels, and points are measured from the top-left.
 enum Detail { AtlasName, X, Y, Width, Height, PivotX, PivotY, Density, Left, Top, Right, Bottom, Opaque };
+
+float Atlas::LeastDensityOn(const AssetEntry& atlas) {
+    float least = 0;
+    for (const AssetEntry* sprite : atlas.pack->Entries("sprite")) {
+        const std::vector<std::string_view> words = SplitWords(sprite->details);
+        if (words.empty() || words[AtlasName] != atlas.name) continue;
+        // A damaged entry keeps the page whole; loading the sprite itself says what is wrong with it.
+        float density = 0;
+        try {
+            density = words.size() > Density ? Parse<float>(words[Density]) : 0;
+        } catch (const std::invalid_argument&) {
+        }
+        if (!(density > 0)) return 0;
+        least = least == 0 ? density : std::min(least, density);
+    }
+    return least;
+}
 
 }  // namespace
 
