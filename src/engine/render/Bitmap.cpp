@@ -42,18 +42,19 @@ void Bitmap::SavePng(const std::string& path) const {
 Bitmap Bitmap::Halved() const {
     Bitmap half{(width + 1) / 2, (height + 1) / 2, {}};
     half.pixels.resize(std::size_t{4} * half.width * half.height);
-    // A last odd row or column stands in for the one beyond it.
-    const auto channelAt = [this](int x, int y, int channel) {
-        const std::size_t pixel = std::size_t{1} * std::min(y, height - 1) * width + std::min(x, width - 1);
-        return unsigned{pixels[pixel * 4 + channel]};
-    };
+    const std::size_t stride = std::size_t{4} * width;
+    std::uint8_t* out = half.pixels.data();
     for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            for (int channel = 0; channel < 4; ++channel) {
-                const unsigned sum = channelAt(2 * x, 2 * y, channel) + channelAt(2 * x + 1, 2 * y, channel) +
-                                     channelAt(2 * x, 2 * y + 1, channel) + channelAt(2 * x + 1, 2 * y + 1, channel);
-                half.pixels[(std::size_t{1} * y * half.width + x) * 4 + channel] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
+        // A last odd row or column stands in for the one beyond it.
+        const std::uint8_t* top = pixels.data() + stride * (2 * y);
+        const std::uint8_t* bottom = 2 * y + 1 < height ? top + stride : top;
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            const std::size_t left = std::size_t{8} * x;
+            const std::size_t right = 2 * x + 1 < width ? left + 4 : left;
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const unsigned sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }
