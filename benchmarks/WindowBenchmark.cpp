@@ -1,3 +1,5 @@
+#include <ranges>
+#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
@@ -7,6 +9,7 @@
 #include "benchmarks/CityTour.h"
 #include "benchmarks/HeavyBattle.h"
 #include "benchmarks/LoneMeasurement.h"
+#include "benchmarks/ScreenTour.h"
 #include "engine/os/MainLoop.h"
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +24,9 @@ constexpr int k_MeasuredFrames = 300;
 /// The long run plays this much in each city of the tour, and draws one frame of every second.
 constexpr int k_FramesInEachCity = 30 * 60;
 constexpr int k_FramesPerPicture = 60;
+/// Each screen of the tour is shown for this long, with a picture every few frames, as its animations run.
+constexpr int k_FramesOnEachScreen = 4 * 60;
+constexpr int k_FramesPerScreenPicture = 15;
 constexpr auto k_SettleInBackground = std::chrono::milliseconds(500);
 constexpr auto k_BackgroundSpan = std::chrono::seconds(3);
 
@@ -63,6 +69,22 @@ public:
         }
     }
 
+    /// Every screen beyond the battle in turn, each drawn as it opens and plays.
+    void TourScreens() {
+        Playthrough& play = m_Battle.play();
+        // The crowd would hide the enemy from the tap that the tour starts with.
+        m_Battle.SetUnitFactor(1);
+        DoOnTour("start", k_ScreenTourPrepare);
+        for (const ScreenOnTour& screen : k_ScreenTour) {
+            DoOnTour(screen.name, screen.open);
+            for (int frame = 0; frame < k_FramesOnEachScreen; frame += k_FramesPerScreenPicture) {
+                play.RunFrames(k_FramesPerScreenPicture - 1);
+                PlayAndDraw();
+            }
+            DoOnTour(screen.name, screen.close);
+        }
+    }
+
     /// Minimises the window as the system would, and lets the real main loop run for a while.
     double BackgroundCpuPercent() {
         SDL_Event minimised{};
@@ -86,6 +108,19 @@ public:
     }
 
 private:
+    /// One command at a time, so that a failure says which.
+    void DoOnTour(std::string_view stop, std::string_view commands) {
+        for (const auto part : std::views::split(commands, ';')) {
+            const std::string command(part.begin(), part.end());
+            try {
+                m_Battle.play().Do(command);
+            } catch (const std::exception& error) {
+                throw std::runtime_error(
+                    fmt::format("at the {} of the screens' tour, {}: {}", stop, command, error.what()));
+            }
+        }
+    }
+
     HeavyBattle m_Battle{k_Width, k_Height};
     Window m_Window;
     GraphicsDevice m_Device;
@@ -97,8 +132,9 @@ void MeasureWindow() {
     LoneMeasurement::Print("window_fps", battle.FramesPerSecond());
     const double settled = LoneMeasurement::StatusMegabytes("VmRSS");
     battle.PlayLong();
-    LoneMeasurement::Print("peak_rss_mb", LoneMeasurement::StatusMegabytes("VmHWM"));
     LoneMeasurement::Print("rss_growth_mb", LoneMeasurement::StatusMegabytes("VmRSS") - settled);
+    battle.TourScreens();
+    LoneMeasurement::Print("peak_rss_mb", LoneMeasurement::StatusMegabytes("VmHWM"));
     LoneMeasurement::Print("background_cpu_percent", battle.BackgroundCpuPercent());
 }
 

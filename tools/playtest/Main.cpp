@@ -27,6 +27,7 @@ int Run(int argc, char** argv) {
     double botMinutes = 0;
     std::optional<double> tappingMinutes;
     bool isCasual = false;
+    bool watchesMemory = false;
     std::pair<std::uint64_t, double> monkeyRun;
     bool lists = false;
     CLI::App app("Plays the game by a script; see docs/playtest.md.", "playtest");
@@ -38,6 +39,8 @@ int Run(int argc, char** argv) {
         ->type_name("MINUTES")
         ->needs(bot);
     app.add_flag("--casual", isCasual, "The bot taps twice a second, thinks every few and buys the cheapest thing")
+        ->needs(bot);
+    app.add_flag("--memory", watchesMemory, "Samples the memory each game hour and fails when it keeps growing")
         ->needs(bot);
     auto* monkey = app.add_option("--monkey", monkeyRun,
                                   "Plays carelessly with that seed: a new game, or on from the script's end");
@@ -60,8 +63,8 @@ int Run(int argc, char** argv) {
     script.AddCommands(commands);
     if (*bot) {
         if (script.Lines().empty()) script.AddCommands("start fresh");
-        script.AddCommands(fmt::format("bot {}m tapping {}m{}", botMinutes, tappingMinutes.value_or(botMinutes),
-                                       isCasual ? " casual" : ""));
+        script.AddCommands(fmt::format("bot {}m tapping {}m{}{}", botMinutes, tappingMinutes.value_or(botMinutes),
+                                       isCasual ? " casual" : "", watchesMemory ? " memory" : ""));
     }
     if (*monkey) {
         if (script.Lines().empty()) script.AddCommands("start fresh");

@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -36,6 +37,28 @@ void Bitmap::SavePng(const std::string& path) const {
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
     }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half{(width + 1) / 2, (height + 1) / 2, {}};
+    half.pixels.resize(std::size_t{4} * half.width * half.height);
+    const std::size_t stride = std::size_t{4} * width;
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        // A last odd row or column stands in for the one beyond it.
+        const std::uint8_t* top = pixels.data() + stride * (2 * y);
+        const std::uint8_t* bottom = 2 * y + 1 < height ? top + stride : top;
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            const std::size_t left = std::size_t{8} * x;
+            const std::size_t right = 2 * x + 1 < width ? left + 4 : left;
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const unsigned sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 void Bitmap::PremultiplyAlpha() {

@@ -15,4 +15,6 @@ struct Bitmap {
     static Bitmap FromPng(std::string_view png);
     void SavePng(const std::string& path) const;
     void PremultiplyAlpha();
+    /// Half as wide and half as high, rounded up, each pixel the mean of the four it covers.
+    Bitmap Halved() const;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -15,7 +17,8 @@ public:
     static constexpr std::string_view k_Kind = "atlas";
     static Asset<Atlas> Load(const AssetEntry& entry) { return std::make_shared<Atlas>(entry); }
 
-    explicit Atlas(const AssetEntry& entry) : m_Pack(entry.pack->shared_from_this()), m_Path(entry.path) {}
+    explicit Atlas(const AssetEntry& entry)
+        : m_Pack(entry.pack->shared_from_this()), m_Path(entry.path), m_Name(entry.name) {}
 
     Bitmap ReadPixels() const override {
         Bitmap bitmap = Bitmap::FromPng(m_Pack->Read(m_Path));
@@ -23,13 +26,44 @@ public:
         return bitmap;
     }
 
+    /// Worked out when the page is first drawn, since a game without a window draws none.
+    float density() const override {
+        std::call_once(m_DensityKnown, [this] { m_Density = LeastDensity(); });
+        return m_Density;
+    }
+
 private:
+    /// Of the sprites that the pack cuts from this atlas.
+    float LeastDensity() const;
+
     std::shared_ptr<const AssetPack> m_Pack;
     std::string m_Path;
+    std::string m_Name;
+    mutable std::once_flag m_DensityKnown;
+    mutable float m_Density = 0;
 };
 
 /// The words of a sprite's details. All lengths are atlas pixels, and points are measured from the top-left.
 enum Detail { AtlasName, X, Y, Width, Height, PivotX, PivotY, Density, Left, Top, Right, Bottom, Opaque };
+
+float Atlas::LeastDensity() const {
+    float least = 0;
+    for (const AssetEntry* sprite : m_Pack->Entries("sprite")) {
+        // Most sprites lie on other atlases, which their first word tells without splitting the rest.
+        if (!std::string_view(sprite->details).starts_with(m_Name)) continue;
+        const std::vector<std::string_view> words = SplitWords(sprite->details);
+        if (words.empty() || words[AtlasName] != m_Name) continue;
+        // A damaged entry keeps the page whole; loading the sprite itself says what is wrong with it.
+        float density = 0;
+        try {
+            density = words.size() > Density ? Parse<float>(words[Density]) : 0;
+        } catch (const std::invalid_argument&) {
+        }
+        if (!(density > 0)) return 0;
+        least = least == 0 ? density : std::min(least, density);
+    }
+    return least;
+}
 
 }  // namespace
 

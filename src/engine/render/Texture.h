@@ -27,6 +27,9 @@ public:
         Bitmap rows;
     };
     virtual ChangedRows TakeChangedRows() const { return {}; }
+    /// The fewest page pixels to a canvas unit of anything cut from it. A display that shows fewer may be given the
+    /// page at a lower resolution; 0 keeps it whole, as text painted at the display's own size must be.
+    virtual float density() const { return 0; }
 
     /// Unique for the whole run, unlike the address.
     std::uint64_t id() const { return m_Id; }
@@ -35,6 +38,8 @@ public:
     static std::vector<std::uint64_t> TakeRetired();
     /// Ids are noted only while a graphics device listens, so a game without a window keeps none.
     static void NoteRetired(bool note);
+    /// How many pages exist now, which a long game must keep level.
+    static int LiveCount();
 
 private:
     std::uint64_t m_Id;

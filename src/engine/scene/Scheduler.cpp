@@ -197,6 +197,14 @@ void Scheduler::RunDueCalls() {
     std::erase_if(g_Calls, [](const DelayedCall& call) { return !call.owner; });
 }
 
+int Scheduler::RoutineCount() {
+    return static_cast<int>(g_Routines.size());
+}
+
+int Scheduler::CallCount() {
+    return static_cast<int>(g_Calls.size());
+}
+
 void Scheduler::Reset() {
     g_Calls.clear();
     for (const auto& state : g_Routines) state->status = RoutineState::Status::Stopped;

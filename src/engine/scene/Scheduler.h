@@ -20,6 +20,9 @@ public:
     static void Cancel(const Component& owner, std::string_view name);
     static bool IsPending(const Component& owner, std::string_view name);
     static void RunDueCalls();
+    /// How many routines and delayed calls are waiting, which a long game must keep level.
+    static int RoutineCount();
+    static int CallCount();
 
     static void Reset();
 

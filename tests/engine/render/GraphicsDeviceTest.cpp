@@ -154,6 +154,43 @@ TEST_F(GraphicsDeviceTest, ACityLeftBehindGivesItsRoomToTheNextWithoutMovingShar
     EXPECT_EQ(static_cast<const PlainPage&>(*shared.atlas).reads, 1);
 }
 
+TEST_F(GraphicsDeviceTest, PagesMadeForALargerDisplayShareLayersAndDrawTheSame) {
+    // At a tenth of a pixel to a unit, pages made at 8 keep a quarter of their resolution, so twelve full pages fit
+    // in the layers that a battle starts with and each is read once. A 100-unit sprite covers 800 page pixels.
+    std::vector<std::shared_ptr<HalvesPage>> pages;
+    const auto sprite = [&](bool isRight) {
+        return Sprite{.size = {100, 100},
+                      .pivot = {50, 50},
+                      .atlas = pages.back(),
+                      .atlasOrigin = {isRight ? 1124.0f : 124.0f, 124},
+                      .density = 8};
+    };
+    for (int index = 0; index < 12; ++index) {
+        pages.push_back(std::make_shared<HalvesPage>(8));
+        list.AddSprite(sprite(index % 2 == 1), {}, Cell(index), {});
+    }
+    {
+        const DrawList::Scope scope(list);
+        list.ApplyLook(Parse<Look>("outline #ffffff 20"));
+        list.AddSprite(sprite(true), {}, Cell(16), {});
+    }
+    const Sprite day = sprite(false);
+    list.AddSphere(day, nullptr, Affine{.origin = Cell(19).Center()}, 50, {}, SphereShading{.ambient = 1});
+
+    const Bitmap picture = device.DrawToBitmap(list);
+    for (int index = 0; index < 12; ++index) {
+        EXPECT_THAT(ColorAt(picture, Cell(index).Center()),
+                    IsAbout(index % 2 == 1 ? glm::ivec3(0, 255, 0) : glm::ivec3(255, 0, 0)))
+            << index;
+        EXPECT_EQ(pages[index]->reads, 1) << index;
+    }
+    // The outline is as wide as on a page kept whole, and the sphere reads its map from the right place.
+    EXPECT_THAT(ColorAt(picture, Cell(16).Center()), IsAbout(glm::ivec3(0, 255, 0)));
+    EXPECT_THAT(ColorAt(picture, Cell(16).Center() + Vec2(55, 5)), IsAbout(glm::ivec3(255)));
+    EXPECT_THAT(ColorAt(picture, Cell(16).Center() + Vec2(85, 5)), IsAbout(glm::ivec3(0, 0, 102)));
+    EXPECT_THAT(ColorAt(picture, Cell(19).Center()), IsAbout(glm::ivec3(255, 0, 0)));
+}
+
 TEST_F(GraphicsDeviceTest, TextStaysRightWhileTheGlyphAtlasFillsAndStartsOver) {
     const auto draw = [&](const char* text, float size) {
         TextLayout layout;

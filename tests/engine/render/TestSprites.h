@@ -26,6 +26,30 @@ private:
     std::array<std::uint8_t, 4> m_Color;
 };
 
+/// A full page, red on its left half and green on its right, for sprites made at `density` page pixels to a unit.
+class HalvesPage : public Texture {
+public:
+    explicit HalvesPage(float density) : m_Density(density) {}
+
+    Bitmap ReadPixels() const override {
+        ++reads;
+        Bitmap bitmap{k_MaxSize, k_MaxSize, std::vector<std::uint8_t>(std::size_t{4} * k_MaxSize * k_MaxSize, 255)};
+        for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
+            const bool isLeft = pixel / 4 % k_MaxSize < k_MaxSize / 2;
+            bitmap.pixels[pixel] = isLeft ? 255 : 0;
+            bitmap.pixels[pixel + 1] = isLeft ? 0 : 255;
+            bitmap.pixels[pixel + 2] = 0;
+        }
+        return bitmap;
+    }
+    float density() const override { return m_Density; }
+
+    mutable int reads = 0;
+
+private:
+    float m_Density;
+};
+
 /// 100 by 100, on a page of its own.
 inline Sprite PlainSprite(std::array<std::uint8_t, 4> color = {255, 255, 255, 255}, int pageSide = 104) {
     return {.size = {100, 100},

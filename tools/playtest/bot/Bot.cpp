@@ -81,10 +81,12 @@ void Bot::Play(double seconds) {
             m_Pace.Observe(began);
             m_Traveller.Observe(began);
         }
+        if (m_Memory) m_Memory->Observe(began);
         const double pause = Move();
         m_Play.RunSeconds(std::max(began + pause - Now(), Playthrough::k_FrameSeconds));
         if (World::IsQuitRequested()) throw std::runtime_error("the game has quit");
     }
+    if (m_Memory) m_Memory->Finish(Now());
 }
 
 double Bot::Now() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/playtest/Finger.h"
+#include "tools/playtest/bot/MemoryLog.h"
 #include "tools/playtest/bot/PaceLog.h"
 #include "tools/playtest/bot/Shopper.h"
 #include "tools/playtest/bot/TimeTraveller.h"
@@ -32,6 +33,8 @@ public:
         : m_Play(play), m_TappingSeconds(tappingSeconds), m_Profile(profile) {}
 
     void Play(double seconds);
+    /// Has the memory sampled as the game goes, and judged at the end of Play.
+    void WatchMemory() { m_Memory.emplace(); }
     const PaceLog& pace() const { return m_Pace; }
     /// One move, or none when nothing is worth doing; gives the seconds until the next.
     double Move();
@@ -65,4 +68,5 @@ private:
     Shopper m_Shopper{m_Finger};
     TimeTraveller m_Traveller{m_Finger};
     PaceLog m_Pace;
+    std::optional<MemoryLog> m_Memory;
 };

@@ -15,8 +15,10 @@ void RunBot(Playthrough& play, Arguments& arguments) {
     const double seconds = arguments.TakeSeconds();
     const double tappingSeconds = arguments.Accept("tapping") ? arguments.TakeSeconds() : seconds;
     const BotProfile profile = arguments.Accept("casual") ? BotProfile::Casual() : BotProfile::Keen();
+    const bool watchesMemory = arguments.Accept("memory");
     arguments.Finish();
     Bot bot(play, tappingSeconds, profile);
+    if (watchesMemory) bot.WatchMemory();
     bot.Play(seconds);
     bot.pace().PrintSummary();
     LastPace() = bot.pace();
@@ -27,9 +29,10 @@ double MinutesTo(std::optional<double> seconds) {
     return *seconds / 60;
 }
 
-const Command k_Bot("bot", "TIME [tapping TIME] [casual]",
+const Command k_Bot("bot", "TIME [tapping TIME] [casual] [memory]",
                     "Plays sensibly, or as one who taps twice a second and buys the cheapest thing, and prints when "
-                    "it reached each milestone.",
+                    "it reached each milestone; with memory, also what the process holds each game hour, failing "
+                    "when the second half grew.",
                     &RunBot);
 
 const Value k_FirstBoss("pace.firstBossMinute", [] { return MinutesTo(LastPace().firstBoss); });

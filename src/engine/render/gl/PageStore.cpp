@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 
 namespace {
 
@@ -21,15 +22,28 @@ constexpr int k_UsualLayerCount = 8;
 /// which is dearer than the few milliseconds that decoding side by side saves.
 constexpr std::size_t k_PagesDecodedAtOnce = 1;
 constexpr int k_LargeBlockBytes = 4 << 20;
+/// A quarter of the resolution at most, so that a page cut into small sprites keeps their edges apart.
+constexpr int k_MostHalvings = 2;
 
 void Upload(const Bitmap& bitmap, glm::ivec3 place) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, place.x, place.y, place.z, bitmap.width, bitmap.height, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
+/// Decodes a page, and halves it as often as asked.
+Bitmap ReadHalved(const Texture& page, int halvings) {
+    Bitmap bitmap = page.ReadPixels();
+    for (int halving = 0; halving < halvings; ++halving) bitmap = bitmap.Halved();
+    return bitmap;
+}
+
+float ScaleOf(int halvings) {
+    return 1.0f / static_cast<float>(1 << halvings);
+}
+
 }  // namespace
 
-PageStore::PageStore() : m_Layers(k_UsualLayerCount, {k_Size, k_Size}) {
+PageStore::PageStore() : m_Layers(k_UsualLayerCount, {k_Size, k_Size}), m_PixelsPerUnit(View::pixelsPerUnit()) {
 #ifdef __GLIBC__
     // Pages of 16 MB are decoded on helper threads. Once one is freed, glibc would serve the next from that thread's
     // own heap and keep it there for good; a fixed threshold always maps them afresh and hands them back.
@@ -45,9 +59,19 @@ PageStore::~PageStore() {
     glDeleteTextures(1, &m_Texture);
 }
 
-std::span<const glm::vec3> PageStore::Prepare(std::span<const Texture* const> pages) {
+std::span<const glm::vec4> PageStore::Prepare(std::span<const Texture* const> pages) {
     m_Layers.StartFrame();
-    for (const std::uint64_t gone : Texture::TakeRetired()) m_Layers.Forget(gone);
+    for (const std::uint64_t gone : Texture::TakeRetired()) {
+        m_Layers.Forget(gone);
+        m_Halvings.erase(gone);
+    }
+    // A larger display shows more of the pages that were halved for a smaller one, so they are read again.
+    const float pixelsPerUnit = View::pixelsPerUnit();
+    if (pixelsPerUnit > m_PixelsPerUnit &&
+        std::ranges::any_of(m_Halvings, [](const auto& entry) { return entry.second > 0; })) {
+        StartOver(m_Layers.layerCount());
+    }
+    m_PixelsPerUnit = pixelsPerUnit;
     glBindTexture(GL_TEXTURE_2D_ARRAY, m_Texture);
     // The pages of other frames, such as those of a city left behind, make room first. When a frame brings pages never
     // drawn before, its pages are then packed afresh in the same texture: pages that came a few at a time lie
@@ -76,19 +100,19 @@ std::size_t PageStore::PlaceAll(std::span<const Texture* const> pages) {
     m_Prepared.clear();
     for (std::size_t index = 0; index < pages.size(); ++index) {
         ReadAhead(pages.subspan(index));
-        const std::optional<glm::ivec3> place = Place(*pages[index]);
+        const std::optional<glm::vec4> place = Place(*pages[index]);
         if (!place) return pages.size() - index;
         m_Prepared.emplace_back(*place);
     }
     return 0;
 }
 
-std::optional<glm::ivec3> PageStore::Place(const Texture& page) {
+std::optional<glm::vec4> PageStore::Place(const Texture& page) {
     if (const std::optional<glm::ivec3> place = m_Layers.Use(page.id())) {
         if (const Texture::ChangedRows changed = page.TakeChangedRows(); changed.rows.height > 0) {
             Upload(changed.rows, *place + glm::ivec3(0, changed.top, 0));
         }
-        return place;
+        return glm::vec4(glm::vec3(*place), ScaleOf(m_Halvings[page.id()]));
     }
 
     Bitmap bitmap = PixelsOf(page);
@@ -102,7 +126,7 @@ std::optional<glm::ivec3> PageStore::Place(const Texture& page) {
         return std::nullopt;
     }
     Upload(bitmap, *place);
-    return place;
+    return glm::vec4(glm::vec3(*place), ScaleOf(m_Halvings[page.id()]));
 }
 
 std::size_t PageStore::LayersWanted(std::span<const Texture* const> pages, std::size_t first) {
@@ -131,7 +155,8 @@ void PageStore::ReadAhead(std::span<const Texture* const> pages) {
     if (fresh.size() < 2) return;
     std::vector<std::future<Bitmap>> decoding;
     for (const Texture* page : fresh) {
-        decoding.push_back(std::async(std::launch::async, [page] { return page->ReadPixels(); }));
+        const int halvings = m_Halvings[page->id()] = HalvingsFor(*page);
+        decoding.push_back(std::async(std::launch::async, [page, halvings] { return ReadHalved(*page, halvings); }));
     }
     for (std::size_t index = 0; index < fresh.size(); ++index) {
         m_ReadAhead.emplace(fresh[index]->id(), decoding[index].get());
@@ -140,10 +165,21 @@ void PageStore::ReadAhead(std::span<const Texture* const> pages) {
 
 Bitmap PageStore::PixelsOf(const Texture& page) {
     const auto found = m_ReadAhead.find(page.id());
-    if (found == m_ReadAhead.end()) return page.ReadPixels();
+    if (found == m_ReadAhead.end()) return ReadHalved(page, m_Halvings[page.id()] = HalvingsFor(page));
     Bitmap bitmap = std::move(found->second);
     m_ReadAhead.erase(found);
     return bitmap;
+}
+
+int PageStore::HalvingsFor(const Texture& page) const {
+    // A little leeway, so that a page made for exactly twice the display's pixels is halved.
+    constexpr float k_Leeway = 1.001f;
+    int halvings = 0;
+    while (halvings < k_MostHalvings &&
+           page.density() * k_Leeway >= m_PixelsPerUnit * static_cast<float>(2 << halvings)) {
+        ++halvings;
+    }
+    return halvings;
 }
 
 bool PageStore::IsAnyNew(std::span<const Texture* const> pages) const {
@@ -167,9 +203,7 @@ bool PageStore::MightFitAfresh(std::span<const Texture* const> pages) const {
 void PageStore::StartOver(int layerCount) {
     m_Layers.StartOver(layerCount);
 
-    // A driver frees a texture only once nothing is left to draw with it.
-    glFinish();
-    glDeleteTextures(1, &m_Texture);
+    if (m_Texture != 0) Release();
     glGenTextures(1, &m_Texture);
     glBindTexture(GL_TEXTURE_2D_ARRAY, m_Texture);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, k_Size, k_Size, layerCount);
@@ -177,4 +211,21 @@ void PageStore::StartOver(int layerCount) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void PageStore::Release() {
+    // A driver frees a texture only once nothing is left to draw with it, and software GL keeps the one bound to the
+    // last draw until the next draw binds another. Without a draw in between, the old layers and the new ones would
+    // be held at once, as much again as the texture itself. A draw of one point that is thrown away before it is
+    // rasterised lets go of it, and touches no pixel.
+    glFinish();
+    glDeleteTextures(1, &m_Texture);
+    GLint vertexArray = 0;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    glBindVertexArray(0);
+    glEnable(GL_RASTERIZER_DISCARD);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glDisable(GL_RASTERIZER_DISCARD);
+    glBindVertexArray(static_cast<GLuint>(vertexArray));
+    glFinish();
 }

@@ -115,7 +115,9 @@ void QuadPainter::SetLook(const ShaderProgram& program, const DrawBatch& batch) 
     program.Set("recolor", batch.look.ColorMatrix());
     program.Set("fill", ToVector(batch.look.fill));
     program.Set("outlineColor", ToVector(batch.look.outlineColor));
-    program.Set("outlineWidth", batch.look.outlineWidth * batch.density);
+    // In the pixels kept of the outlined sprite's page.
+    const float scale = batch.kind == Kind::Outlined ? m_Places[batch.area.page].w : 1;
+    program.Set("outlineWidth", batch.look.outlineWidth * batch.density * scale);
 
     const DrawMask mask = batch.mask.value_or(DrawMask{.area = {.size = {1, 1}}});
     const Vec2 shows = mask.outside ? Vec2(1, 0) : Vec2(0, 1);
@@ -126,6 +128,8 @@ void QuadPainter::SetLook(const ShaderProgram& program, const DrawBatch& batch) 
 
 void QuadPainter::SetArea(const ShaderProgram& program, const char* corner, const char* size,
                           const PageArea& area) const {
-    program.Set(corner, m_Places[area.page] + glm::vec3(area.origin, 0));
-    program.Set(size, area.size);
+    // In the pixels kept of the page.
+    const glm::vec4 place = m_Places[area.page];
+    program.Set(corner, glm::vec3(glm::vec2(place) + area.origin * place.w, place.z));
+    program.Set(size, area.size * place.w);
 }

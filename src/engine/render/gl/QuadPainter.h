@@ -28,7 +28,7 @@ private:
     void GrowIndices(std::size_t quadCount);
 
     PageStore m_PageStore;
-    std::span<const glm::vec3> m_Places;
+    std::span<const glm::vec4> m_Places;
     std::map<DrawBatch::Kind, std::unique_ptr<ShaderProgram>> m_Programs;
     unsigned m_VertexArray = 0;
     unsigned m_VertexBuffer = 0;

@@ -13,7 +13,8 @@ layout(location = 1) in vec2 cornerTexel;
 layout(location = 2) in vec4 cornerColor;
 layout(location = 3) in uint page;
 uniform vec2 viewSize;
-uniform vec3 places[MAX_PAGES];
+// Each page's corner and layer, and the scale from its pixels to those kept.
+uniform vec4 places[MAX_PAGES];
 out vec2 uv;
 flat out float layer;
 out vec4 tint;
@@ -21,8 +22,8 @@ out vec2 texel;
 out vec2 screen;
 
 void main() {
-    vec3 place = places[page];
-    uv = (place.xy + cornerTexel) / PAGE_SIZE;
+    vec4 place = places[page];
+    uv = (place.xy + cornerTexel * place.w) / PAGE_SIZE;
     layer = place.z;
     tint = cornerColor;
     texel = cornerTexel;

@@ -82,6 +82,6 @@ void ShaderProgram::Set(const char* name, const glm::mat3& value) const {
     glUniformMatrix3fv(Location(name), 1, GL_FALSE, &value[0].x);
 }
 
-void ShaderProgram::Set(const char* name, std::span<const glm::vec3> values) const {
-    glUniform3fv(Location(name), static_cast<GLsizei>(values.size()), reinterpret_cast<const float*>(values.data()));
+void ShaderProgram::Set(const char* name, std::span<const glm::vec4> values) const {
+    glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), reinterpret_cast<const float*>(values.data()));
 }

@@ -22,7 +22,7 @@ public:
     void Set(const char* name, glm::vec3 value) const;
     void Set(const char* name, glm::vec4 value) const;
     void Set(const char* name, const glm::mat3& value) const;
-    void Set(const char* name, std::span<const glm::vec3> values) const;
+    void Set(const char* name, std::span<const glm::vec4> values) const;
 
 private:
     int Location(const char* name) const;
