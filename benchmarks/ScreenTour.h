@@ -60,7 +60,7 @@ constexpr ScreenOnTour k_ScreenTour[] = {
     {"Moon", "until tappable moonButton within 10; tap moonButton; until visible areaButtonPanel within 10",
      "back; until hidden areaButtonPanel within 10"},
     {"dungeon",
-     "until tappable movieDungeonButton within 10; tap movieDungeonButton; "
+     "until tappable movieStageButton within 10; tap movieStageButton; "
      "until tappable movieDungeonPopup/okButton within 10; tap movieDungeonPopup/okButton; "
      "until tappable movieDungeonReadyPopup/okButton within 10; tap movieDungeonReadyPopup/okButton; "
      "repeat if tappable commonYesNoPopup/okButton then tap commonYesNoPopup/okButton until dungeon.running within 20; "
