@@ -100,7 +100,9 @@ double Bot::TapsPerSecond() const {
 double Bot::Move() {
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
     // The question before a dispatch is answered yes, where other popups are declined.
-    if (IsInBattle() && (ConfirmDispatch() || m_Traveller.AnswerPopup())) return k_GlanceSeconds;
+    if (IsInBattle() && (ConfirmDispatch() || m_Traveller.AnswerPopup() || m_Recruiter.AnswerPopup(Now()))) {
+        return k_GlanceSeconds;
+    }
     // A popup that points at something of its own refuses to close until that is done.
     if (Prompts::FollowPopupPointer(m_Finger) || Prompts::AnswerPopup(m_Finger) || Prompts::FollowPointer(m_Finger)) {
         return k_GlanceSeconds;
@@ -110,7 +112,9 @@ double Bot::Move() {
 
     // A guide that waits behind the city's list shows no pointer until the list is closed.
     if (IsGuided() && m_Shopper.CloseList()) return k_GlanceSeconds;
-    if (!IsGuided() && (Dispatch() || m_Traveller.Move(Now()))) return k_GlanceSeconds;
+    if (!IsGuided() && (Dispatch() || m_Traveller.Move(Now()) || m_Colonist.Move(Now()) || m_Packs.Move(Now()))) {
+        return k_GlanceSeconds;
+    }
     // Otherwise the headquarters and the quick shop are for another day: the bot goes back to the fight.
     if (!IsGuided() && (HQManager::Instance().isShown() || !World::FindAll<InGameShopPanel>().empty())) {
         Input::Back();
@@ -120,7 +124,7 @@ double Bot::Move() {
     if (isTapping && SwipeFever()) return 0;
     if (!IsGuided()) {
         if (isTapping && SeizeChance()) return beat;
-        if (PlayCard()) return k_GlanceSeconds;
+        if (PlayCard() || m_Recruiter.Move(Now())) return k_GlanceSeconds;
         if (const std::optional<double> pause = Now() >= m_NextThought ? Decide() : std::nullopt) return *pause;
     }
     if (isTapping && !Input::TargetAt(Battlefield()).widget) m_Finger.Tap(Battlefield());

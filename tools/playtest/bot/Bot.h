@@ -4,8 +4,11 @@
 #include <string>
 
 #include "tools/playtest/Finger.h"
+#include "tools/playtest/bot/Colonist.h"
 #include "tools/playtest/bot/MemoryLog.h"
 #include "tools/playtest/bot/PaceLog.h"
+#include "tools/playtest/bot/PackBuyer.h"
+#include "tools/playtest/bot/Recruiter.h"
 #include "tools/playtest/bot/Shopper.h"
 #include "tools/playtest/bot/TimeTraveller.h"
 
@@ -67,6 +70,9 @@ private:
     Finger m_Finger{m_Play};
     Shopper m_Shopper{m_Finger};
     TimeTraveller m_Traveller{m_Finger};
+    Colonist m_Colonist{m_Finger};
+    Recruiter m_Recruiter{m_Finger};
+    PackBuyer m_Packs{m_Finger};
     PaceLog m_Pace;
     std::optional<MemoryLog> m_Memory;
 };

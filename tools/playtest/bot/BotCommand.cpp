@@ -43,6 +43,11 @@ const Value k_BossesBeaten("pace.bossesBeaten", [] { return LastPace().bossesBea
 const Value k_MostDefeats("pace.mostDefeatsByAnEarlyBoss", [] { return std::ranges::max(LastPace().defeatsByBoss); });
 const Value k_DefeatStreak("pace.longestDefeatStreak", [] { return LastPace().longestDefeatStreak; });
 const Value k_FirstCard("pace.firstCardMinute", [] { return MinutesTo(LastPace().firstCard); });
+const Value k_FirstShop("pace.firstShopMinute", [] { return MinutesTo(LastPace().firstShop); });
+const Value k_FirstHero("pace.firstHeroMinute", [] { return MinutesTo(LastPace().firstHero); });
+const Value k_FirstMoonRun("pace.firstMoonRunMinute", [] { return MinutesTo(LastPace().firstMoonRun); });
+const Value k_MoonRunsStarted("pace.moonRunsStarted", [] { return LastPace().moonRunsStarted; });
+const Value k_MoonRunsCollected("pace.moonRunsCollected", [] { return LastPace().moonRunsCollected; });
 const Value k_FirstTrip("pace.firstTimeTravelMinute", [] { return MinutesTo(LastPace().firstTimeTravel); });
 const Value k_BestBefore("pace.bestBeforeTripMinutes", [] {
     const auto& best = LastPace().previousBest;
@@ -51,6 +56,29 @@ const Value k_BestBefore("pace.bestBeforeTripMinutes", [] {
 const Value k_BestAfter("pace.bestAfterTripMinutes", [] { return MinutesTo(LastPace().rebound); });
 const Value k_NothingToBuy("pace.nothingToBuySeconds", [] { return LastPace().nothingToBuy.longest; });
 const Value k_NothingToBuyInAll("pace.nothingToBuyInAllSeconds", [] { return LastPace().nothingToBuyInAll.longest; });
+/// Of the runs that followed another and have got back to its best stage, or taken longer than it did.
+const Value k_LaterRuns("pace.laterRuns", [] { return LastPace().Reruns().size(); });
+const Value k_SlowerRuns("pace.slowerLaterRuns", [] {
+    return std::ranges::count_if(LastPace().Reruns(), [](const PaceLog::Rerun& run) { return !run.isFaster(); });
+});
+/// The longest time with nothing to buy within any one hour of the run.
+const Value k_NothingToBuyInAnHour("pace.nothingToBuyInAnHourSeconds", [] {
+    const std::vector<double>& hours = LastPace().nothingToBuyByHour.longest;
+    return hours.empty() ? 0 : std::ranges::max(hours);
+});
+/// When a battle city could first be dispatched to: "pace.unlockMinute.Moon".
+const Value k_UnlockMinute("pace.unlockMinute.", [](const std::string& city) {
+    for (const auto& [id, at] : LastPace().unlocks) {
+        if (id == city) return MinutesTo(at);
+    }
+    throw Value::Unavailable("no battle city " + city);
+});
+/// When the last of the battle cities could first be dispatched to.
+const Value k_LastUnlock("pace.lastUnlockMinute", [] {
+    double last = 0;
+    for (const auto& [id, at] : LastPace().unlocks) last = std::max(last, MinutesTo(at));
+    return last;
+});
 const Value k_CitiesEntered("pace.citiesEntered", [] { return static_cast<int>(LastPace().arrivals.size()); });
 
 /// When the bot arrived in a city after the first: "pace.arrivalMinute.1" is the second city of the run.
@@ -60,10 +88,14 @@ const Value k_ArrivalMinute("pace.arrivalMinute.", [](const std::string& number)
     return MinutesTo(index >= 1 && index <= arrivals.size() ? std::optional(arrivals[index - 1].at) : std::nullopt);
 });
 
-/// The longest that the first boss of a newly reached city held out, counted from the arrival.
+/// The longest that the first boss of a newly reached city held out, counted from the arrival. One that still holds
+/// out at the end counts as long as it has so far, so that an arrival just before the end is no failure.
 const Value k_SlowestNewCityBoss("pace.slowestNewCityBossMinutes", [] {
     double slowest = 0;
-    for (const auto& arrival : LastPace().arrivals) slowest = std::max(slowest, MinutesTo(arrival.firstBossAfter));
+    for (const auto& arrival : LastPace().arrivals) {
+        const double heldOut = arrival.firstBossAfter.value_or(LastPace().elapsed() - arrival.at);
+        slowest = std::max(slowest, heldOut / 60);
+    }
     return slowest;
 });
 

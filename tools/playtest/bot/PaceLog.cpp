@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/World.h"
 #include "game/battle/flow/BossTimer.h"
 #include "game/battle/monster/Monster.h"
 #include "game/core/MetaData.h"
+#include "game/shop/screen/ShopLoader.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
+#include "game/tables/GameData.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/bot/Purchase.h"
 
@@ -42,6 +45,14 @@ void PaceLog::Gap::Update(double now, bool happens) {
     if (happens) last = now;
 }
 
+void PaceLog::HourlyGap::Update(double now, bool happens) {
+    constexpr double k_Hour = 60 * 60;
+    const auto hour = static_cast<size_t>(now / k_Hour);
+    if (longest.size() <= hour) longest.resize(hour + 1);
+    longest[hour] = std::max(longest[hour], now - std::max(last, static_cast<double>(hour) * k_Hour));
+    if (happens) last = now;
+}
+
 PaceLog::Snapshot PaceLog::Snapshot::Take() {
     const CitySave& city = *Save().currentCity();
     Snapshot state{
@@ -59,6 +70,9 @@ PaceLog::Snapshot PaceLog::Snapshot::Take() {
     for (const auto& [id, card] : Save().GetKaijuCards()) {
         if (card->coolTime > 0) state.coolingCards.push_back(id);
     }
+    state.rodad = Save().rodad();
+    state.areasAtWork = static_cast<int>(
+        std::ranges::count_if(Save().GetAllArea(), [](const auto& entry) { return !entry.second->isReceiveReward; }));
     return state;
 }
 
@@ -86,12 +100,17 @@ void PaceLog::Observe(double now) {
     const bool canBuy = hasBought || Purchase::IsAnyAffordable();
     nothingToBuy.Update(now, canBuy);
     nothingToBuyInAll.Update(now, canBuy);
+    nothingToBuyByHour.Update(now, canBuy);
     nothingBought.Update(now, hasBought);
     nothingNew.Update(now, false);
     TimeWave();
     NoteFights(state);
     NoteBuildings(state);
     NoteCards(state);
+    NoteVisits();
+    NoteColony(state);
+    NoteRodad(state);
+    NoteUnlocks();
     NoteRuns(state);
     m_Last = state;
 }
@@ -108,7 +127,8 @@ void PaceLog::NoteFights(const Snapshot& state) {
     if (state.isDefeated && !m_Last->isDefeated) {
         ++m_Defeats;
         if (!firstDefeat) firstDefeat = m_Now;
-        if (!enemy.isTorvanax() && state.bosses < k_EarlyBosses) ++defeatsByBoss[state.bosses];
+        // Every city counts its bosses from the first again; the early bosses are the first city's.
+        if (arrivals.empty() && !enemy.isTorvanax() && state.bosses < k_EarlyBosses) ++defeatsByBoss[state.bosses];
         m_DefeatStreak = enemy.monsterID == std::exchange(m_StreakEnemy, enemy.monsterID) ? m_DefeatStreak + 1 : 1;
         if (m_Now <= k_StreakSeconds) longestDefeatStreak = std::max(longestDefeatStreak, m_DefeatStreak);
         const double left = (enemy.damageable->currentHealth() / enemy.maxHealth).ToDouble();
@@ -146,8 +166,67 @@ void PaceLog::NoteCards(const Snapshot& state) {
     }
 }
 
+void PaceLog::NoteVisits() {
+    if (!firstShop && std::ranges::any_of(World::FindAll<ShopLoader>(), &ShopLoader::IsActiveInHierarchy)) {
+        firstShop = m_Now;
+        Announce("opened the shop");
+    }
+    if (!firstHero && !Save().GetHeros().empty()) {
+        firstHero = m_Now;
+        Announce("hired " + Save().GetHeros().begin()->first);
+    }
+}
+
+void PaceLog::NoteColony(const Snapshot& state) {
+    // A trip through time leaves the colony as it is, so runs are counted by the areas that change.
+    const int change = state.areasAtWork - m_Last->areasAtWork;
+    if (change > 0) {
+        if (!firstMoonRun) firstMoonRun = m_Now;
+        moonRunsStarted += change;
+        Announce(fmt::format("sent settlers to {} of the Moon's areas", state.areasAtWork));
+    } else if (change < 0) {
+        moonRunsCollected -= change;
+        Announce(fmt::format("collected {} of the Moon's runs", -change));
+    }
+}
+
+void PaceLog::NoteRodad(const Snapshot& state) {
+    const int64_t change = state.rodad - m_Last->rodad;
+    if (change > 0) rodadEarned += change;
+    if (change >= 0) return;
+    rodadSpent -= change;
+    Announce(fmt::format("spent {} premium currency, keeping {}", -change, state.rodad));
+}
+
+void PaceLog::NoteUnlocks() {
+    const auto isUnlocked = [](const std::string& id) {
+        const auto city = Save().GetCity(id);
+        return city && city->phase != CitySave::Phase::Lock;
+    };
+    // What is open when the bot begins was open from the start.
+    if (unlocks.empty()) {
+        for (const auto& [id, row] : GameData::Instance().cities) {
+            if (row->use && row->useWave) unlocks.emplace_back(id, isUnlocked(id) ? std::optional(0.0) : std::nullopt);
+        }
+    }
+    for (auto& [id, at] : unlocks) {
+        if (at || !isUnlocked(id)) continue;
+        at = m_Now;
+        Announce("unlocked " + id);
+    }
+}
+
+std::vector<PaceLog::Rerun> PaceLog::Reruns() const {
+    std::vector<Rerun> reruns = m_Reruns;
+    if (previousBest) reruns.push_back({.before = *previousBest, .rebound = rebound, .length = m_Now - m_RunStart});
+    // A run that travelled on, or was still going, before its forerunner's time was up says nothing either way.
+    std::erase_if(reruns, [](const Rerun& rerun) { return !rerun.isDecided(); });
+    return reruns;
+}
+
 void PaceLog::NoteTrip() {
     if (!firstTimeTravel) firstTimeTravel = m_Now;
+    if (previousBest) m_Reruns.push_back({.before = *previousBest, .rebound = rebound, .length = m_Now - m_RunStart});
     previousBest = m_RunBest;
     rebound.reset();
     Announce(fmt::format("travelled in time, from a best of stage {} reached {} into the run", m_RunBest.stage,
@@ -183,11 +262,24 @@ void PaceLog::PrintSummary() const {
     fmt::print("overcome after: {}\n", AsClock(comeback));
     fmt::print("Torvanax beaten: {}\n", AsClock(torvanax));
     fmt::print("first card played: {}\n", AsClock(firstCard));
+    fmt::print("shop first opened: {}\n", AsClock(firstShop));
+    fmt::print("first hero: {}\n", AsClock(firstHero));
+    fmt::print("first Moon run: {}; {} sent, {} collected\n", AsClock(firstMoonRun), moonRunsStarted,
+               moonRunsCollected);
+    fmt::print("premium currency: {} earned, {} spent\n", rodadEarned, rodadSpent);
     fmt::print("first time travel: {}\n", AsClock(firstTimeTravel));
     if (previousBest) {
         fmt::print("stage {} reached {} into the run before the last trip, and {} after it\n", previousBest->stage,
                    AsClock(previousBest->after), AsClock(rebound));
     }
+    const std::vector<Rerun> reruns = Reruns();
+    for (const Rerun& rerun : reruns) {
+        fmt::print("a later run: back at stage {} after {}, against {} the run before{}\n", rerun.before.stage,
+                   AsClock(rerun.rebound), AsClock(rerun.before.after), rerun.isFaster() ? "" : ", SLOWER");
+    }
+    fmt::print("later runs faster than the one before: {} of {}\n", std::ranges::count_if(reruns, &Rerun::isFaster),
+               reruns.size());
+    for (const auto& [id, at] : unlocks) fmt::print("{} unlocked: {}\n", id, AsClock(at));
     fmt::print("defeats by each of the first bosses:");
     for (const int defeats : defeatsByBoss) fmt::print(" {}", defeats);
     fmt::print("\nmost defeats in a row in the first {:.0f} minutes: {}\n", k_StreakSeconds / 60, longestDefeatStreak);
@@ -196,6 +288,9 @@ void PaceLog::PrintSummary() const {
     fmt::print("  without a purchase: {}\n", Describe(nothingBought));
     fmt::print("  without a milestone: {}\n", Describe(nothingNew));
     fmt::print("Over the whole run, the longest time with nothing to buy: {}\n", Describe(nothingToBuyInAll));
+    fmt::print("  and in each hour:");
+    for (const double seconds : nothingToBuyByHour.longest) fmt::print(" {:.0f}", seconds);
+    fmt::print(" s\n");
     for (const Arrival& arrival : arrivals) {
         fmt::print("arrived in {} at {}; its first boss fell after {}\n", arrival.city, AsClock(arrival.at),
                    AsClock(arrival.firstBossAfter));

@@ -22,6 +22,15 @@ public:
         void Update(double now, bool happens);
     };
 
+    /// The longest stretch without some kind of moment in each hour of play, the hour's own share of a stretch that
+    /// began before it.
+    struct HourlyGap {
+        double last = 0;
+        std::vector<double> longest;
+
+        void Update(double now, bool happens);
+    };
+
     /// A city reached after the first, and how long its first boss held out after the arrival.
     struct Arrival {
         std::string city;
@@ -35,10 +44,17 @@ public:
     static constexpr int k_EarlyBosses = 4;
 
     /// Each is in seconds of play, and absent until it has happened.
-    std::optional<double> firstBoss, firstDefeat, comeback, torvanax, firstCard;
+    std::optional<double> firstBoss, firstDefeat, comeback, torvanax, firstCard, firstShop, firstHero, firstMoonRun;
+    /// Settlers sent to the Moon's areas, and runs whose reward came home.
+    int moonRunsStarted = 0, moonRunsCollected = 0;
+    /// Premium currency earned and spent.
+    int64_t rodadEarned = 0, rodadSpent = 0;
     Gap nothingToBuy, nothingBought, nothingNew;
     /// A game that has moved on to other cities must still offer something to buy there.
     Gap nothingToBuyInAll{.span = std::numeric_limits<double>::infinity()};
+    HourlyGap nothingToBuyByHour;
+    /// When each battle city could first be dispatched to, in the table's order; the first city is open from the start.
+    std::vector<std::pair<std::string, std::optional<double>>> unlocks;
     std::vector<Arrival> arrivals;
     /// The highest stage of a run, and how long after the run's start it was first reached.
     struct Best {
@@ -49,6 +65,19 @@ public:
     /// The best of the run before the last trip, and the time that the run after it took to reach that stage.
     std::optional<Best> previousBest;
     std::optional<double> rebound;
+    /// Every run that followed another: the best of the run before, and when this one got back there, if it did.
+    struct Rerun {
+        Best before;
+        std::optional<double> rebound;
+        /// How long the run went on, which for the last one is how far it has come.
+        double length = 0;
+
+        /// A run that has neither got back nor run out of the time that its forerunner took is still open.
+        bool isDecided() const { return rebound || length >= before.after; }
+        bool isFaster() const { return rebound && *rebound < before.after; }
+    };
+    /// Those decided: back at the best before, or out of the time that it took. The last run counts once it is.
+    std::vector<Rerun> Reruns() const;
     int bossesBeaten = 0;
     /// How often each of the early bosses won before it fell, or so far.
     int defeatsByBoss[k_EarlyBosses] = {};
@@ -57,6 +86,8 @@ public:
     /// Call it several times a second, once the battle is up. Fails the script when the game has stalled.
     void Observe(double now);
     void PrintSummary() const;
+    /// The seconds of play observed so far.
+    double elapsed() const { return m_Now; }
 
 private:
     struct Snapshot {
@@ -72,6 +103,9 @@ private:
         std::map<std::string, int> grades;
         /// The cards waiting to be played again.
         std::vector<std::string> coolingCards;
+        /// The Moon's areas whose settlers are out, or whose reward waits.
+        int areasAtWork = 0;
+        int64_t rodad = 0;
 
         static Snapshot Take();
     };
@@ -79,6 +113,10 @@ private:
     void NoteFights(const Snapshot& state);
     void NoteBuildings(const Snapshot& state);
     void NoteCards(const Snapshot& state);
+    void NoteVisits();
+    void NoteColony(const Snapshot& state);
+    void NoteRodad(const Snapshot& state);
+    void NoteUnlocks();
     void NoteTrip();
     void NoteRuns(const Snapshot& state);
     void TimeWave();
@@ -95,4 +133,5 @@ private:
     std::vector<double> m_WaveSeconds;
     double m_RunStart = 0;
     Best m_RunBest;
+    std::vector<Rerun> m_Reruns;
 };

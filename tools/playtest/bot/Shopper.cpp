@@ -45,7 +45,7 @@ bool Shopper::BuyInCity(const std::string& buildingID) {
 bool Shopper::BuyInList(const std::string& buildingID) {
     const auto row = List().FindInfoPopupBuildingItem(buildingID);
     const Ref<Button> button = Save().GetBuilding(buildingID)->level > 0 ? row->upgradeButton : row->constructButton;
-    return TryPay(button->Object()) || ScrollTo(row->Object());
+    return TryPay(button->Object()) || ScrollTo(m_Finger, row->Object());
 }
 
 bool Shopper::TryPay(const SceneObject& button) {
@@ -54,10 +54,10 @@ bool Shopper::TryPay(const SceneObject& button) {
     return true;
 }
 
-bool Shopper::ScrollTo(const SceneObject& row) {
+bool Shopper::ScrollTo(Finger& finger, const SceneObject& row) {
     const Rect window = Widget::Of(row.GetInParents<ScrollView>()->Object())->ScreenRect();
     const Vec2 middle = Widget::Of(row)->ScreenRect().Center();
     if (window.Contains(middle)) return false;
-    m_Finger.Drag(window.Center(), {window.Center().x, middle.y < window.min.y ? window.max.y : window.min.y});
+    finger.Drag(window.Center(), {window.Center().x, middle.y < window.min.y ? window.max.y : window.min.y});
     return true;
 }

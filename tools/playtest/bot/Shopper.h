@@ -13,13 +13,14 @@ public:
     /// One move towards the building's next step; false when there is none to make now.
     bool Buy(const std::string& buildingID);
     bool CloseList();
+    /// Drags the list that holds the row towards it; false once the row's middle shows.
+    static bool ScrollTo(Finger& finger, const SceneObject& row);
     /// How many levels, boosts and buildings it has paid for.
     int purchases() const { return m_Purchases; }
 
 private:
     bool BuyInCity(const std::string& buildingID);
     bool BuyInList(const std::string& buildingID);
-    bool ScrollTo(const SceneObject& row);
 
     /// Taps a button that spends coins, and counts it.
     bool TryPay(const SceneObject& button);

@@ -14,6 +14,7 @@
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tools/playtest/Finger.h"
+#include "tools/playtest/bot/OnShow.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ namespace {
 constexpr double k_WallSeconds = 12 * 60;
 /// A short stint, such as a script's look at a city, leaves the run as it is.
 constexpr double k_StintSeconds = 20 * 60;
-
-bool TapButton(Finger& finger, const Ref<Button>& button) {
-    return button && button->IsActiveInHierarchy() && finger.TryTap(&button->Object());
-}
 
 /// The shards held, and those that the artifacts owned have cost.
 int64_t ShardsInvested() {
@@ -65,17 +62,17 @@ bool TimeTraveller::WantsArtifact() {
 bool TimeTraveller::AnswerPopup() {
     if (!HQPopupManager::hasInstance()) return false;
     HQPopupManager& popups = HQPopupManager::Instance();
-    if (popups.gainArtifactPopup->IsActive()) return TapButton(m_Finger, popups.gainArtifactPopup->okButton);
-    if (popups.artifactLotsPopup->IsActive()) return TapButton(m_Finger, popups.artifactLotsPopup->okButton);
+    if (popups.gainArtifactPopup->IsActive()) return TryTapButton(m_Finger, popups.gainArtifactPopup->okButton);
+    if (popups.artifactLotsPopup->IsActive()) return TryTapButton(m_Finger, popups.artifactLotsPopup->okButton);
     TimeTravelPopup& trip = *popups.timeTravelPopup;
     if (!trip.IsActive() || !m_IsLeaving) return false;
     if (trip.confirmPanel->IsActive()) {
-        if (!TapButton(m_Finger, trip.confirmPanelOkButton)) return false;
+        if (!TryTapButton(m_Finger, trip.confirmPanelOkButton)) return false;
         m_IsLeaving = false;
         ++m_Trips;
         return true;
     }
-    return TapButton(m_Finger, trip.normalButton);
+    return TryTapButton(m_Finger, trip.normalButton);
 }
 
 bool TimeTraveller::Move(double now) {
@@ -87,5 +84,5 @@ bool TimeTraveller::Move(double now) {
     const Ref<TimeTravelPanel> page = World::Find<TimeTravelPanel>();
     if (!page) return m_Finger.TryTap(World::FindObject("TimeTravelTab").Get());
     // Shards are spent before the trip, which pays more of them.
-    return TapButton(m_Finger, wantsArtifact ? page->lotsButton : page->timeTravelButton);
+    return TryTapButton(m_Finger, wantsArtifact ? page->lotsButton : page->timeTravelButton);
 }

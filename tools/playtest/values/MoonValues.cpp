@@ -1,5 +1,7 @@
 // The Moon colony: its settlers, and whether the world map's counters show what the wallet holds.
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/city/hq/HQManager.h"
@@ -31,6 +33,13 @@ const Value k_AddUp("moon.settlersAddUp", [] {
            LoadedSave().totalCitizen();
 });
 const Value k_Counters("moon.countersEqualWallet", &MoonCountersShowWallet);
+/// The areas whose run is over and whose reward waits to be collected.
+const Value k_RunsDone("moon.runsDone", [] {
+    const DateTime now = DateTime::UtcNow();
+    return std::ranges::count_if(LoadedSave().GetAllArea(), [&](const auto& entry) {
+        return LoadedSave().CanReceiveRewardArea(entry.first, now);
+    });
+});
 const Value k_AdBoosts("moon.adBoostsLeft", [] { return LoadedSave().daily().areaBoostAdWatchRemain(); });
 
 }  // namespace

@@ -54,7 +54,9 @@ void BuildPopup::UpdateBuildButton() {
 }
 
 void BuildPopup::Build() {
-    if (m_BuildingController->save->level > 0 || !Save().CanUpgradeBuilding(m_BuildingID, 1)) return;
+    // A second popup for a site that was built meanwhile has nothing left to build, and goes instead of staying dead.
+    if (m_BuildingController->save->level > 0) return CancelEvent();
+    if (!Save().CanUpgradeBuilding(m_BuildingID, 1)) return;
     HapticManager::Haptic(&HapticConfig::build);
     // This pause outlasts the popup's own, until the building stands.
     TimeManager::Instance().PauseAll();

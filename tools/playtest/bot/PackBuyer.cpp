@@ -1,0 +1,65 @@
+#include "tools/playtest/bot/PackBuyer.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "game/city/hq/HQManager.h"
+#include "game/core/MetaData.h"
+#include "game/hud/MainCanvasManager.h"
+#include "game/shop/items/ShopProductCardPack.h"
+#include "game/shop/panels/ShopAdsConfirmPanel.h"
+#include "game/state/SaveData.h"
+#include "game/tables/GameData.h"
+#include "tools/playtest/Finger.h"
+#include "tools/playtest/bot/OnShow.h"
+#include "tools/playtest/bot/Shopper.h"
+
+namespace {
+
+/// Before a pack that could not be reached is looked for again.
+constexpr double k_RestSeconds = 60;
+
+bool IsFreePackReady(const ShopData& product) {
+    const DateTime now = DateTime::UtcNow();
+    return Save().GetExpireTime(product.productID) <= now && Save().shop().free.canPurchase(now);
+}
+
+}  // namespace
+
+std::optional<std::string> PackBuyer::Wanted() {
+    for (const auto& [id, product] : GameData::Instance().shopProducts) {
+        if (product->costType == MetaData::k_Time && IsFreePackReady(*product)) return id;
+    }
+    return std::nullopt;
+}
+
+bool PackBuyer::Rest(double now) {
+    m_RestUntil = now + k_RestSeconds;
+    return false;
+}
+
+bool PackBuyer::Move(double now) {
+    const std::optional<std::string> wanted = now < m_RestUntil ? std::nullopt : Wanted();
+    if (!wanted) return false;
+    if (const Ref<ShopConfirmPanel> panel = FindOnShow<ShopConfirmPanel>()) {
+        // The free pack's panel offers the pack itself once the wait is over, and an ad until then.
+        const auto free = panel->Get<ShopAdsConfirmPanel>();
+        const bool isWanted = panel->product() && panel->product()->productID == *wanted;
+        // Another offer that the shop puts forward as it opens is declined with the back key.
+        if (!isWanted) {
+            Input::Back();
+            return true;
+        }
+        return (free && free->doFree() && m_Finger.TryTap(&panel->purchaseButton->Object())) || Rest(now);
+    }
+    HQManager& hq = HQManager::Instance();
+    if (!hq.isShown()) return m_Finger.TryTap(&MainCanvasManager::Instance().hqButton->Object()) || Rest(now);
+    for (const Ref<ShopProductCardPack>& pack : World::FindAll<ShopProductCardPack>()) {
+        if (!pack->IsActiveInHierarchy() || !pack->product() || pack->product()->productID != *wanted) continue;
+        return m_Finger.TryTap(&pack->button->Object()) || Shopper::ScrollTo(m_Finger, pack->Object()) || Rest(now);
+    }
+    return m_Finger.TryTap(&hq.shopToggle->Object()) || Rest(now);
+}

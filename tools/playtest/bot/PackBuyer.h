@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class Finger;
+
+/// Takes the free supply pack from the headquarters' shop whenever its wait is over, and never the ad that shortens the
+/// wait. It declines the other offers that the shop puts forward.
+class PackBuyer {
+public:
+    explicit PackBuyer(Finger& finger) : m_Finger(finger) {}
+
+    /// One move towards a pack; false when none is due, or the shop cannot be reached now.
+    bool Move(double now);
+
+private:
+    /// The product to take now, if any.
+    static std::optional<std::string> Wanted();
+    bool Rest(double now);
+
+    Finger& m_Finger;
+    /// A shop that is still locked, or a pack that is not offered after all, is left alone for a while.
+    double m_RestUntil = 0;
+};
