@@ -178,7 +178,8 @@ void CityButton::ShowOpened(const CitySave& save) {
         cityNameText->color = nameColor_Opened;
         cityStateText->SetText({});
         cityStateText->color = stateColor_Current;
-        cityCoinObject->SetActive(true);
+        // A city that has earned nothing yet shows no empty purse.
+        cityCoinObject->SetActive(income >= 1);
         cityCoinText->SetText(income.ToString());
         cityCoinText->color = stateColor_Opened;
     }

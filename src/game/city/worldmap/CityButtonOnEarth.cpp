@@ -29,7 +29,20 @@ void CityButtonOnEarth::OnLateFrame() {
     } else if (!button->isShowInfo() && facing > showFactor) {
         button->ShowCityButton(true);
     }
+    KeepPlateClearOfEdges();
     Lift(LiftOverNeighbours());
+}
+
+void CityButtonOnEarth::KeepPlateClearOfEdges() {
+    if (!m_Plate || edgeClearance <= 0 || !ShowsPlate()) return;
+    const Rect screen = Widget::Of(*Object().Parent())->ScreenRect();
+    const float dot = Widget::Of(Object())->ScreenRect().Center().x;
+    const float width = m_Plate->Size().x;
+    const bool fitsLeft = dot - width >= screen.min.x + edgeClearance;
+    const bool fitsRight = dot + width <= screen.max.x - edgeClearance;
+    const bool standsLeft = m_Plate->Pivot().x > 0.5f;
+    if (standsLeft && !fitsLeft && fitsRight) m_Plate->SetPivot({0, m_Plate->Pivot().y});
+    if (!standsLeft && !fitsRight && fitsLeft) m_Plate->SetPivot({1, m_Plate->Pivot().y});
 }
 
 void CityButtonOnEarth::FindPlate() {
