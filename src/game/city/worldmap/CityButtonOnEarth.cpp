@@ -82,7 +82,8 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
         const bool isBeside = left + plate.x + k_PlateSpacing <= otherLeft ||
                               otherLeft + other->m_Plate->Size().x + k_PlateSpacing <= left;
         const float gap = std::abs(Widget::Of(other->Object())->ScreenRect().Center().y - dot.y);
-        const float clear = plate.y + k_PlateSpacing;
+        // Over the other plate where it stands, which may itself have risen over a pin further south.
+        const float clear = plate.y + k_PlateSpacing + other->m_Lift;
         if (!isBeside && gap < clear) lift = std::max(lift, clear - gap);
     }
     return lift;
@@ -90,6 +91,7 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
 
 void CityButtonOnEarth::Lift(float height) {
     if (!m_Plate) return;
+    m_Lift = height;
     m_Plate->SetAt(m_PlateAt + Vec2(0, height));
     m_Leader->SetHeight(m_LeaderHeight + height);
 }

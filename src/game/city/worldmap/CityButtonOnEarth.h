@@ -41,4 +41,5 @@ private:
     Widget* m_Leader = nullptr;
     Vec2 m_PlateAt{};
     float m_LeaderHeight = 0;
+    float m_Lift = 0;
 };
