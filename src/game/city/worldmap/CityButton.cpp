@@ -178,8 +178,7 @@ void CityButton::ShowOpened(const CitySave& save) {
         cityNameText->color = nameColor_Opened;
         cityStateText->SetText({});
         cityStateText->color = stateColor_Current;
-        // A city that has earned nothing yet shows no empty purse.
-        cityCoinObject->SetActive(income >= 1);
+        cityCoinObject->SetActive(true);
         cityCoinText->SetText(income.ToString());
         cityCoinText->color = stateColor_Opened;
     }
