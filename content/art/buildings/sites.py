@@ -99,6 +99,60 @@ def _green(p):
 
 _VACANT_LOTS = (_builders_yard, _car_park, _green, _allotments, _ball_court, _builders_yard, _car_park, _green)
 
+# Where nothing grows: the Moon's empty plots are swept dust, pads and yards in the grey of its town.
+_DUST = "#8e929e"
+_PANEL = "#2a4a8a"
+
+
+def _dust_lot(p, seed):
+    _lot(p, _DUST)
+    _speckle(p, _DUST, seed)
+    dice = random.Random(seed)
+    for _ in range(3):
+        u, v, radius = dice.uniform(-24, 24), dice.uniform(-24, 24), dice.uniform(4, 8)
+        p.disc(u, v, 0, radius + 1.5, lighter(_DUST, 0.25))
+        p.disc(u, v, 0, radius, darker(_DUST, 0.25))
+
+
+def _landing_pad(p):
+    _dust_lot(p, 11)
+    p.disc(0, 0, 0, 30, "#6a6e7a", stroke=darker("#6a6e7a"), stroke_width=1)
+    p.disc(0, 0, 0, 24, "none", stroke=AMBER, stroke_width=1.4, stroke_dasharray="6 5")
+    for width, depth in ((26, 4), (4, 26)):
+        p.patch(0, 0, 0, width, depth, _CHALK, opacity=0.8)
+    for u, v in ((-30, -30), (30, -30), (-30, 30), (30, 30)):
+        p.light(u, v, 1, "#ff5a6a", 1.2, 3.5)
+
+
+def _solar_field(p):
+    _dust_lot(p, 12)
+    for u in (-22, 0, 22):
+        for v in (-20, 4, 28):
+            p.cylinder(u, v, 0, 1, 4, DARK_STEEL)
+            p.box(u, v, 4, 16, 10, 1, _PANEL, top="#5a8ad8")
+    props.street_lamp(p, 35, -35)
+
+
+def _supply_yard(p):
+    _dust_lot(p, 13)
+    for u, v, colour in ((-20, -22, "#e8ecf4"), (6, -22, "#e8b84a"), (-20, 22, "#c0c8d8")):
+        props.container(p, u, v, 0, colour, length=22)
+    for u, v in ((18, 14), (26, 22), (18, 26)):
+        props.crate(p, u, v, 0, 7, "#b8c0d0")
+    props.flag(p, 30, -30, 0, 18, "#4ff0ff")
+
+
+def _dome_footing(p):
+    _dust_lot(p, 14)
+    p.cylinder(0, 0, 0, 26, 2, CONCRETE, top="#c8ccd6")
+    p.disc(0, 0, 2, 20, "none", stroke=CYAN, stroke_width=1.2, stroke_dasharray="5 4")
+    for u, v in ((-18, -18), (18, -18), (-18, 18), (18, 18)):
+        p.cylinder(u, v, 2, 1.5, 10, STEEL, top_radius=1)
+    props.street_lamp(p, -35, 35)
+
+
+_AIRLESS_LOTS = (_supply_yard, _landing_pad, _solar_field, _dome_footing)
+
 
 def _cleared_ground(p):
     _lot(p, _EARTH)
@@ -215,5 +269,8 @@ def draw():
         sprites.append(_sprite(f"Construction_{side.title()}", _scaffold, side))
     for (building_id, building), lot in zip(BUILDINGS.items(), itertools.cycle(_VACANT_LOTS)):
         sprites.append(_sprite(f"Building_{building_id}_Site", lot, outlined=False))
+    for building_id, lot in zip(BUILDINGS, itertools.cycle(_AIRLESS_LOTS)):
+        sprites.append(_sprite(f"Building_{building_id}_SiteAirless", lot, outlined=False))
+    for building_id, building in BUILDINGS.items():
         sprites.append(_sprite(f"Building_{building_id}_Plan", _blueprint, building))
     yield "Sites.svg", sheet(sprites)

@@ -200,7 +200,9 @@ void HQManager::ActivateEnterMoonGlitch() {
 
 void HQManager::OnTabChanged() {
     const bool anyOn = toggleGroup->AnyOn();
-    worldTabOn->SetActive(!anyOn);
+    worldTabOn->SetActive(!anyOn && !cityListPanel->isMoonShown());
+    // A page opened over the Moon covers it, so the Moon's tab is no longer the one shown.
+    if (moonTabOn) moonTabOn->SetActive(!anyOn && cityListPanel->isMoonShown());
     cityListPanel->SetActive(!anyOn);
     pageDim->SetActive(anyOn);
     UpdateOptionPanel();
@@ -237,5 +239,5 @@ void HQManager::ShowWorldMap() {
 
 void HQManager::ShowMoonTab(bool value) {
     worldTabOn->SetActive(!value && !toggleGroup->AnyOn());
-    if (moonTabOn) moonTabOn->SetActive(value);
+    if (moonTabOn) moonTabOn->SetActive(value && !toggleGroup->AnyOn());
 }

@@ -29,7 +29,20 @@ void CityButtonOnEarth::OnLateFrame() {
     } else if (!button->isShowInfo() && facing > showFactor) {
         button->ShowCityButton(true);
     }
+    KeepPlateClearOfEdges();
     Lift(LiftOverNeighbours());
+}
+
+void CityButtonOnEarth::KeepPlateClearOfEdges() {
+    if (!m_Plate || edgeClearance <= 0 || !ShowsPlate()) return;
+    const Rect screen = Widget::Of(*Object().Parent())->ScreenRect();
+    const float dot = Widget::Of(Object())->ScreenRect().Center().x;
+    const float width = m_Plate->Size().x;
+    const bool fitsLeft = dot - width >= screen.min.x + edgeClearance;
+    const bool fitsRight = dot + width <= screen.max.x - edgeClearance;
+    const bool standsLeft = m_Plate->Pivot().x > 0.5f;
+    if (standsLeft && !fitsLeft && fitsRight) m_Plate->SetPivot({0, m_Plate->Pivot().y});
+    if (!standsLeft && !fitsRight && fitsLeft) m_Plate->SetPivot({1, m_Plate->Pivot().y});
 }
 
 void CityButtonOnEarth::FindPlate() {
@@ -69,7 +82,8 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
         const bool isBeside = left + plate.x + k_PlateSpacing <= otherLeft ||
                               otherLeft + other->m_Plate->Size().x + k_PlateSpacing <= left;
         const float gap = std::abs(Widget::Of(other->Object())->ScreenRect().Center().y - dot.y);
-        const float clear = plate.y + k_PlateSpacing;
+        // Over the other plate where it stands, which may itself have risen over a pin further south.
+        const float clear = plate.y + k_PlateSpacing + other->m_Lift;
         if (!isBeside && gap < clear) lift = std::max(lift, clear - gap);
     }
     return lift;
@@ -77,6 +91,7 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
 
 void CityButtonOnEarth::Lift(float height) {
     if (!m_Plate) return;
+    m_Lift = height;
     m_Plate->SetAt(m_PlateAt + Vec2(0, height));
     m_Leader->SetHeight(m_LeaderHeight + height);
 }

@@ -32,5 +32,7 @@ void GamePresenter::ShowWebPage(const std::string& title, const std::string& url
 void GamePresenter::ShowLeaderboard(const std::string& leaderboard, std::optional<long long> best,
                                     std::function<void()> onClosed) {
     const std::string score = best ? FormatNumber(static_cast<int64_t>(*best)) : ToGameText("Leaderboard_NoScore");
-    ServiceScreen::Open("LeaderboardPage", {leaderboard, score}, onClosed, onClosed);
+    // A board's id is the service's, not a name for the player; the texts give the name where they have one.
+    const std::string name = ToGameText("Leaderboard_" + leaderboard);
+    ServiceScreen::Open("LeaderboardPage", {name.empty() ? leaderboard : name, score}, onClosed, onClosed);
 }

@@ -31,7 +31,7 @@ def files(city):
     # Monsters in a city on land throw up dust where they stamp.
     ground = "" if city.water else ' with="DryGround"'
     yield f"{city.name}Scenery.xml", f'<Object name="{city.name}Scenery"{ground}>\n{"".join(objects)}</Object>\n'
-    yield f"{city.name}Buildings.xml", staging.buildings(city)
+    yield f"{city.name}Buildings.xml", staging.buildings(city, root="AirlessCityBuildings" if city.airless else "CityBuildings")
     yield f"{city.name}Life.xml", staging.life(city)
 
 
