@@ -26,7 +26,8 @@ run() {
     data=$(mktemp -d)
     local opening="start fresh"
     [[ $start != fresh ]] && opening="start save $start"
-    if "$logs/bin/playtest" --data-dir "$data" --shots "$logs" -e "$opening" \
+    # Each seed's pictures in a folder of its own, so that the picture of one failure does not replace another's.
+    if "$logs/bin/playtest" --data-dir "$data" --shots "$logs/seed-$seed" -e "$opening" \
         --monkey "$seed" "$minutes" >"$logs/monkey-$seed.log" 2>&1; then
         echo "seed $seed from $start: passed. $(grep -h 'The monkey made' "$logs/monkey-$seed.log" | tail -1)"
     else
