@@ -40,6 +40,6 @@ export logs minutes
 
 printf '%s\n' "${runs[@]}" | xargs -P 3 -L 1 bash -c 'run "$0" "$1"' | tee "$logs/monkey-all.txt"
 for seed in 1 2 3 4 5 6 7 8; do
-    grep -h "Never within reach" "$logs/monkey-$seed.log" | sed "s/^/seed $seed: /"
+    { grep -h "Never within reach" "$logs/monkey-$seed.log" || true; } | sed "s/^/seed $seed: /"
 done
 ! grep -q FAILED "$logs/monkey-all.txt"
