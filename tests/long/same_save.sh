@@ -2,9 +2,8 @@
 # The same seed gives the same save, byte for byte, over the whole game, too long for ./test: a new game that the bot
 # plays for 15 hours, by which it has travelled in time five times and come through every city to the Moon; and the
 # late saves that the monkey's long round starts from, each played by the bot and then by the monkey, with its
-# restarts, kills and jumps of the clock. The hero lesson's save has the card lesson still to take, which would meet the
-# bot's first time travel, so only the monkey plays it. Each is played twice side by side and must leave the same store
-# file; the first entry where two part is named. From the release build, two pairs at a time.
+# restarts, kills and jumps of the clock. Each is played twice side by side and must leave the same store file; the
+# first entry where two part is named. From the release build, two pairs at a time.
 #   tests/long/same_save.sh [HOURS]      the bot's part is 15 hours unless said; logs go to build/long/same_save/
 cd "$(dirname "$0")/../.." || exit 1
 source tools/common.sh
@@ -22,7 +21,7 @@ cp build/release/bin/playtest "$program"
 plays=(
     "day 3 start fresh; bot ${hours}h"
     "dungeon 4 start save tests/saves/dungeon.json; bot 2h; monkey 60m"
-    "heroes_london 6 start save tests/saves/heroes_london.json; monkey 60m"
+    "heroes_london 6 start save tests/saves/heroes_london.json; bot 2h; monkey 60m"
     "moon_stage 8 start save tests/saves/moon_stage.json; bot 2h; monkey 60m"
 )
 
