@@ -142,8 +142,12 @@ void InGameManager::ShowAfterTimeTravel(bool isNewRun) {
     DialogueManager& dialogues = DialogueManager::Instance();
     dialogues.AddDialogueWithID(dialogues.dialogueID_TimeTravelEnd,
                                 {this, [this] {
+                                     // The reward shows at the headquarters, which the back key may have closed
+                                     // while she spoke; a hidden one is no place to find its popups in.
+                                     HQManager& hq = HQManager::Instance();
+                                     if (!hq.isShown()) hq.ShowHQ(true);
                                      OpenAfterTimeTravelPopup();
-                                     HQManager::Instance().cityListPanel->SetOpenCityListUI();
+                                     hq.cityListPanel->SetOpenCityListUI();
                                  }});
 }
 
