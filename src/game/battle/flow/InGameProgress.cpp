@@ -142,16 +142,15 @@ void InGameManager::ShowAfterTimeTravel(bool isNewRun) {
     DialogueManager& dialogues = DialogueManager::Instance();
     dialogues.AddDialogueWithID(dialogues.dialogueID_TimeTravelEnd,
                                 {this, [this] {
-                                     // The reward shows at the headquarters, which the back key may have closed
-                                     // while she spoke; a hidden one is no place to find its popups in.
-                                     HQManager& hq = HQManager::Instance();
-                                     if (!hq.isShown()) hq.ShowHQ(true);
                                      OpenAfterTimeTravelPopup();
-                                     hq.cityListPanel->SetOpenCityListUI();
+                                     HQManager::Instance().cityListPanel->SetOpenCityListUI();
                                  }});
 }
 
 void InGameManager::OpenAfterTimeTravelPopup() {
+    // The reward shows at the headquarters, which the back key may have closed while the operator spoke; a hidden one
+    // is no place to find its popups in.
+    if (HQManager& hq = HQManager::Instance(); !hq.isShown()) hq.ShowHQ(true);
     HQPopupManager::Instance().OpenAfterTimeTravelPopup(
         [] { TutorialManager::Instance().Trigger(MetaData::k_TutorialTriggerType_TimeTravelFinish); });
 }
