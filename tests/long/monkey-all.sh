@@ -26,7 +26,8 @@ run() {
     data=$(mktemp -d)
     local opening="start fresh"
     [[ $start != fresh ]] && opening="start save $start"
-    if "$logs/bin/playtest" --data-dir "$data" --shots "$logs" -e "$opening" \
+    # Each seed's pictures in a folder of its own, so that the picture of one failure does not replace another's.
+    if "$logs/bin/playtest" --data-dir "$data" --shots "$logs/seed-$seed" -e "$opening" \
         --monkey "$seed" "$minutes" >"$logs/monkey-$seed.log" 2>&1; then
         echo "seed $seed from $start: passed. $(grep -h 'The monkey made' "$logs/monkey-$seed.log" | tail -1)"
     else
@@ -39,6 +40,6 @@ export logs minutes
 
 printf '%s\n' "${runs[@]}" | xargs -P 3 -L 1 bash -c 'run "$0" "$1"' | tee "$logs/monkey-all.txt"
 for seed in 1 2 3 4 5 6 7 8; do
-    grep -h "Never within reach" "$logs/monkey-$seed.log" | sed "s/^/seed $seed: /"
+    { grep -h "Never within reach" "$logs/monkey-$seed.log" || true; } | sed "s/^/seed $seed: /"
 done
 ! grep -q FAILED "$logs/monkey-all.txt"

@@ -21,34 +21,7 @@ harmed 'stalled' 'start scene Gallery; monkey 6m'
 # A counter that changes with no operation on the wallet.
 harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m"
 
-# From a late save, a short run reaches the screens within reach, and says so.
-"$playtest" --shots "$scratch" -e 'start save tests/saves/dungeon.json' --monkey 5 8 >"$scratch/tour.log" 2>&1 || {
-    tail -30 "$scratch/tour.log"
-    exit 1
-}
-grep -h "Screens seen" "$scratch/tour.log"
-
-# play NAME: plays into a data folder of that name, and prints every stored entry.
-play() {
-    "$playtest" --seed 7 --shots "$scratch" --data-dir "$scratch/$1" \
-        -e 'start fresh; monkey 2m; restart; monkey 2m' >"$scratch/$1.log" 2>&1 || {
-        cat "$scratch/$1.log"
-        exit 1
-    }
-    python3 "$(dirname "$0")/../support/stored_entries.py" "$scratch/$1"
-}
-
-play first >"$scratch/first.txt"
-play second >"$scratch/second.txt"
-entries=$(wc -l <"$scratch/first.txt")
-if ((entries < 20)); then
-    echo "Only $entries entries were stored:"
-    cat "$scratch/first.txt"
-    exit 1
-fi
-if ! cmp -s "$scratch/first.txt" "$scratch/second.txt"; then
-    echo "The same seed left different stores:"
-    diff "$scratch/first.txt" "$scratch/second.txt" | cut -c1-300
-    exit 1
-fi
-echo "Both runs stored the same $entries entries."
+# A short run from a new game, with a restart between its halves, twice: both must leave the same store. The late
+# game's screens, played so, are same_save.sh's.
+source "$(dirname "$0")/../support/same_save.bash"
+twice_alike "$playtest" "$scratch" fresh 7 'start fresh; monkey 2m; restart; monkey 2m'

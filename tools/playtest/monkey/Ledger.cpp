@@ -151,8 +151,11 @@ void Ledger::WatchBalances() {
     }
 }
 
-void Ledger::WatchCounters(double now) {
+void Ledger::WatchCounters() {
     if (!IsSaveLoaded() || !m_Book) return;
+    // The process's own seconds, which the operations are stamped with too: the monkey's clock runs on across
+    // restarts, and against it every operation after one would seem old.
+    const double now = m_Play.PlayedSeconds();
     const WalletBalances held = Save().balances();
     const double sinceLastLook = m_LastLook ? now - *m_LastLook : 0;
     const bool isHeld = Watchdog::IsHeld();

@@ -12,7 +12,7 @@ class Playthrough;
 
 /// Keeps the books of the wallet while the monkey plays, and fails the script where they and the game differ: a
 /// balance that moved with no operation on the wallet, a counter on screen that stays away from what the wallet
-/// holds, or one purchase or payout made twice at once. Times are in seconds of play.
+/// holds, or one purchase or payout made twice at once. Times are in seconds of play of this process.
 class Ledger {
 public:
     explicit Ledger(const Playthrough& play);
@@ -20,7 +20,7 @@ public:
     /// Call it after every move.
     void Observe();
     /// Compares the counters on screen with the wallet; now and then is enough, as they are given seconds to agree.
-    void WatchCounters(double now);
+    void WatchCounters();
 
 private:
     /// An operation as the books keep it.

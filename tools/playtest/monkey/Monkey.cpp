@@ -72,7 +72,7 @@ void Monkey::Play(double seconds) {
             m_Ledger.Observe();
             if (Now() >= m_NextLook) {
                 m_NextLook = Now() + k_LookPeriod;
-                m_Ledger.WatchCounters(Now());
+                m_Ledger.WatchCounters();
                 m_Tour.Look(Now());
             }
         }

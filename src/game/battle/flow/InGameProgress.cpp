@@ -150,6 +150,9 @@ void InGameManager::ShowAfterTimeTravel(bool isNewRun) {
 }
 
 void InGameManager::OpenAfterTimeTravelPopup() {
+    // The reward shows at the headquarters, which the back key may have closed while the operator spoke; a hidden one
+    // is no place to find its popups in.
+    if (HQManager& hq = HQManager::Instance(); !hq.isShown()) hq.ShowHQ(true);
     HQPopupManager::Instance().OpenAfterTimeTravelPopup(
         [] { TutorialManager::Instance().Trigger(MetaData::k_TutorialTriggerType_TimeTravelFinish); });
 }
