@@ -1,5 +1,7 @@
 #include "game/app/ApplicationManager.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/os/Clock.h"
 #include "engine/os/Device.h"
@@ -75,11 +77,19 @@ void ApplicationManager::OnBackKey() {
         if (!BasePopup::IsAnyShown()) GlobalUI::Instance().popup()->OpenExitPopup();
         return;
     }
-    if (m_BackEventList.empty() || (blockBackEvent && !IsExitPopupShowing())) {
+    // A screen that was hidden while it held the key gives it up: its handler would only find itself off and do
+    // nothing, and swallow the key for good. It keeps its place in case the screen comes back.
+    const auto live = std::find_if(m_BackEventList.rbegin(), m_BackEventList.rend(), IsOnScreen);
+    if (live == m_BackEventList.rend() || (blockBackEvent && !IsExitPopupShowing())) {
         GlobalUI::Instance().popup()->OpenExitPopup();
     } else {
-        m_BackEventList.back()();
+        (*live)();
     }
+}
+
+bool ApplicationManager::IsOnScreen(const OnBackEvent& backEvent) {
+    const auto* component = dynamic_cast<const Component*>(backEvent.Owner());
+    return !component || component->IsActiveInHierarchy();
 }
 
 void ApplicationManager::ResetPlayTimer() {

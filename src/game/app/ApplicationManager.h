@@ -46,6 +46,7 @@ protected:
 
 private:
     void OnBackKey();
+    static bool IsOnScreen(const OnBackEvent& backEvent);
     bool IsPastTitle() const;
 
     std::vector<OnBackEvent> m_BackEventList;
