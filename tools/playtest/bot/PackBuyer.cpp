@@ -22,6 +22,9 @@ namespace {
 /// Before a pack that could not be reached is looked for again.
 constexpr double k_RestSeconds = 60;
 
+/// A premium pack is bought only while the purse holds this many times its price.
+constexpr double k_PremiumReserve = 2;
+
 bool IsFreePackReady(const ShopData& product) {
     const DateTime now = DateTime::UtcNow();
     return Save().GetExpireTime(product.productID) <= now && Save().shop().free.canPurchase(now);
@@ -33,6 +36,15 @@ std::optional<std::string> PackBuyer::Wanted() {
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
         if (product->costType == MetaData::k_Time && IsFreePackReady(*product)) return id;
     }
+    std::optional<std::string> cheapest;
+    float cheapestCost = 0;
+    for (const auto& [id, product] : GameData::Instance().shopProducts) {
+        if (product->costType != MetaData::k_Rodad || product->cardPackID.empty() || product->costValue <= 0) continue;
+        if (cheapest && product->costValue >= cheapestCost) continue;
+        cheapest = id;
+        cheapestCost = product->costValue;
+    }
+    if (cheapest && static_cast<double>(Save().rodad()) >= k_PremiumReserve * cheapestCost) return cheapest;
     return std::nullopt;
 }
 
@@ -53,7 +65,8 @@ bool PackBuyer::Move(double now) {
             Input::Back();
             return true;
         }
-        return (free && free->doFree() && m_Finger.TryTap(&panel->purchaseButton->Object())) || Rest(now);
+        const bool isOffered = !free || free->doFree();
+        return (isOffered && m_Finger.TryTap(&panel->purchaseButton->Object())) || Rest(now);
     }
     HQManager& hq = HQManager::Instance();
     if (!hq.isShown()) return m_Finger.TryTap(&MainCanvasManager::Instance().hqButton->Object()) || Rest(now);

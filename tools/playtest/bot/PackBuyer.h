@@ -6,7 +6,8 @@
 class Finger;
 
 /// Takes the free supply pack from the headquarters' shop whenever its wait is over, and never the ad that shortens the
-/// wait. It declines the other offers that the shop puts forward.
+/// wait; and the cheapest pack for Rodad while the purse holds twice its price. It declines the other offers that the
+/// shop puts forward.
 class PackBuyer {
 public:
     explicit PackBuyer(Finger& finger) : m_Finger(finger) {}

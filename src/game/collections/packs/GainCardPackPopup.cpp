@@ -128,6 +128,9 @@ void GainCardPackPopup::OnUnpackCard() {
     for (const RewardInfo& reward : m_RewardInfoList) {
         const Ref<GainCard> card = cardObjectPool->GetObject(prefabName)->Get<GainCard>();
         card->Init(reward, {this, [this](GainCard* tapped) { OnClickCard(tapped); }});
+        // The pool hands its copies out in turn, so a later pack may get them out of their order in the row; the
+        // carousel centres a card by its place in the list, which must then be its place in the row.
+        card->Object().SetSiblingIndex(static_cast<int>(m_GainCardList.size()));
         m_GainCardList.push_back(card);
     }
     Widget::Of(*content)->RebuildLayout();
