@@ -61,10 +61,16 @@ def surfaces():
     yield card("Panel_Row", "url(#Row)", "#2d3f6d")
     yield card("Panel_Lit", "url(#Lit)", "#39d5ff", edge_width=3)
     yield card("Panel_Gold", "url(#Gold)", "#ffc23d", edge_width=3)
+    # A city under attack: the same surfaces, gone red.
+    yield card("Panel_Alert", "url(#Alert)", "#e82668", edge_width=3)
     yield sprite("Panel_Glass", 64, 64, rect(1, 1, 62, 62, 14, "#0b1122", 'fill-opacity=".8" ' + stroke(EDGE, 2, 0.7)), 18)
     yield sprite("Panel_Well", 64, 64, rect(0, 1.5, 64, 62.5, 12, "#33477a", 'opacity=".55"')
                  + rect(0, 0, 64, 62.5, 12, "url(#Well)"), 16)
+    yield sprite("Panel_Well_Alert", 64, 64, rect(0, 1.5, 64, 62.5, 12, "#8f1240", 'opacity=".55"')
+                 + rect(0, 0, 64, 62.5, 12, "url(#WellAlert)"), 16)
     yield sprite("Panel_Pill", 64, 44, rect(1, 1, 62, 42, 21, "#0d1426", 'fill-opacity=".92" ' + stroke(EDGE)), 22)
+    yield sprite("Panel_Pill_Alert", 64, 44, rect(1, 1, 62, 42, 21, "#2a0a1c", 'fill-opacity=".92" ' + stroke("#e82668")),
+                 22)
     yield sprite("Window_Frame", 96, 160, rect(1, 1, 94, 158, 22, "url(#Navy)", stroke("#4a65a3")), 26)
     yield sprite("Window_Header", 96, 84,
                  '<path d="M0 21A21 21 0 0 1 21 0H75A21 21 0 0 1 96 21V84H0Z" fill="url(#Header)"/>'
@@ -122,6 +128,7 @@ def definitions():
     parts = [gradient(name, top, bottom) for name, (top, bottom, _) in ACCENTS.items()]
     parts += [gradient("Navy", "#1f2c4d", "#111a30"), gradient("Row", "#212e54", "#1a2545"),
               gradient("Lit", "#21436f", "#172a4d"), gradient("Gold", "#45382c", "#221e30"),
+              gradient("Alert", "#4d1630", "#2a0c1f"), gradient("WellAlert", "#1d0713", "#2c0b1d"),
               gradient("Well", "#090e1d", "#101830"), gradient("Header", "#354b8a", "#26366a"),
               gradient("Pearl", "#ffffff", "#b9cbee"), gradient("Gloss", "#fff", "#fff", 0.42, 0.12),
               gradient("Rim", "#fff", "#fff", 0.6, 0), gradient("Underglow", "#39d5ff", "#39d5ff", 0, 0.2),

@@ -71,7 +71,7 @@ void MainCanvasManager::AddListeners() {
     defeatPackageButton->onClick.Add(this, &Self::OnClickDefeatPackageButton);
     mailboxButton->onClick.Add(this, &Self::OnClickMailboxButton);
     levelButton->onClick.Add(this, &Self::OnClickLevelButton);
-    herosButton->onClick.Add(this, [] { InGamePopupManager::Instance().OpenHerosPopup(); });
+    herosButton->onClick.Add(this, &Self::OnClickHeroButton);
     HQManager::Instance().onClose.Add(this, &Self::OnCloseHQ);
     torvanaxChallengeButton->onClick.Add(&InGameManager::Instance(), &InGameManager::TorvanaxChallenge);
     manaRefillButton->onClick.Add(this, &Self::OnClickDefeatUICashManaRefill);
@@ -93,9 +93,11 @@ void MainCanvasManager::AddListeners() {
     events.onDecreaseRodad.Add(this, &Self::DecreaseRodad);
     events.onChangeExp.Add(this, &Self::OnChangeExp);
     events.onLevelUp.Add(this, &Self::UpdateLevelText);
-    events.onAchievementClear.Add(this, [this] { SetHQButtonNewMark(true); });
-    events.onCardGet.Add(this, &Self::UpdateCardNewMark);
-    events.onChangeCityPhase.Add(this, [this] { SetHQButtonNewMark(true); });
+    events.onAchievementClear.Add(this, &Self::OnAchievementClear);
+    events.onCardGet.Add(this, &Self::OnCardGet);
+    events.onChangeCityPhase.Add(this, &Self::OnChangeCityPhase);
+    events.onStartAutoClickBuff.Add(this, &Self::StartUpdateAutoClickUI);
+    events.onFinishAutoClickBuff.Add(this, &Self::FinishUpdateAutoClickUI);
     events.onChangeLevelReward.Add(this, &Self::OnChangeLevelReward);
 }
 

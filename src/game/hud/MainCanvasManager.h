@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/PrefabSingleton.h"
 #include "game/core/NumberSet.h"
+#include "game/hud/WalletCounters.h"
 
 class AnimEventOnCompleteCallback;
 class AnimationEventCallback;
@@ -127,6 +128,7 @@ public:
 
     void InitMissionUI();
     void OnClickInfoButton();
+    void OnClickHeroButton();
     void OnClickMissions();
     void UpdateInfoButtonUpgradeMark();
     void OnClickHQButton();
@@ -142,6 +144,8 @@ public:
     void UpdateHQButtonColor();
     void UpdateHQButtonNewMark();
     void SetHQButtonNewMark(bool value);
+    void OnAchievementClear(std::string AchievementID);
+    void OnChangeCityPhase();
     void UpdateMailBox(bool value);
     /// Holds the battle while the mailbox is open, and lets go once however it closes.
     void OnClickMailboxButton();
@@ -150,6 +154,7 @@ public:
     void OfferwallRewardCallback(std::string rewardType);
     void UpdateShopMailBox(int currency) { UpdateMailBox(currency > 0); }
     void UpdateCardNewMark();
+    void OnCardGet();
     void SetCardNewMark(bool value);
     void ShowCardGroup();
     void IdleCardGroup();
@@ -195,6 +200,9 @@ public:
     void UpdateHeroProgress(float value, float max);
     void StartHeroButtonEffect(std::string_view effectType, std::string_view value);
     void UpdateAutoClickUI();
+    /// While the auto-click buff runs its display also follows game time, every half second.
+    void StartUpdateAutoClickUI();
+    void FinishUpdateAutoClickUI();
     void UpdateBoostIcon();
 
     // The defeat screen (HudDefeat.cpp)
@@ -218,6 +226,8 @@ public:
     Ref<Text> defeatDialogueText;
     Ref<Text> defeatDialogueNameText;
     Ref<SpriteDictionary> npcSpriteDictionary;
+    /// Game seconds that one remark on the defeat stays before another takes its place.
+    float defeatDialogueChangePeriod = 5;
     Ref<Button> defeatPackageButton;
     Ref<Button> defeatBoostButton;
     Ref<Text> defeatBoostLevelText;
@@ -231,6 +241,9 @@ public:
     void OnClickDefeatUICashManaRefill();
     /// A line that fits the city, the stage and the run of defeats, never the same twice running; null if none fits.
     std::shared_ptr<const DialogueData> GetRevengeDialogueData();
+    /// Shows a remark that fits the defeat, and another each period while the screen stays; none on the Moon or in a
+    /// dungeon run.
+    Routine DefeatDialogueCoro();
     void OnClickDefeatBoostButton();
     void StartBoost();
 
@@ -300,7 +313,8 @@ public:
                dungeonBuffsObject, dungeonBuffImage_Dmg, dungeonBuffImage_Cri, dungeonBuffImage_Spd,
                dungeonBuffDeacitveAlpha, dps_DungeonTransform, dungeonExitButton, dungeonExitIcon, dungeonExitBalloon,
                dungeonManaAnimator, cityOnlyObjects),
-        FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut), OPTIONAL(inGameShopPanel),
+        FIELDS(loadingScreen, titleLoadingPopup, backgroundDownloadProgress, fadeInOut, defeatDialogueChangePeriod),
+        OPTIONAL(inGameShopPanel),
         ACTIONS(OnClickMissions, OnClickHQButton, OnClickShopButton, OnClickAutoClickButton, OnButtonClickGear,
                 OnClickMailboxButton, OnClickLevelButton, OfferwallRewardCallback, FadeOut, FadeIn))
 
@@ -342,13 +356,11 @@ private:
 
     void UpdateDownloadProgress();
 
-    NumberSet m_DisplayCoin;
-    NumberSet m_TargetCoin;
-    NumberSet m_DisplayRodad;
-    NumberSet m_TargetRodad;
+    WalletCounters m_Counters;
     NumberSet m_TotalDps;
     int m_LastStage = 0;
     RoutineHandle m_StripCoro;
+    RoutineHandle m_DefeatDialogueCoro;
     int m_LastRevengeDialogueIndex = -1;
     bool m_HasDefeatDialogue = false;
     bool m_IsLevelHeld = false;

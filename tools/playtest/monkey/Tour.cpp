@@ -50,7 +50,7 @@ const std::vector<Tour::Screen> Tour::k_Screens = {
     {"credits", "CreditCanvas", {"hqButton", "optionsToggle", "hqOptionPanel/creditButton"}},
     {"operator room", "operatorRoomPopup", {"hqButton", "operatorButton"}},
     {"Moon", "areaButtonPanel", {"hqButton", "moonButton"}},
-    {"dungeon", "movieDungeonPopup", {"hqButton", "movieDungeonButton"}},
+    {"dungeon", "movieDungeonPopup", {"hqButton", "movieStageButton"}},
 };
 
 Tour::Tour(std::string_view carried) {

@@ -123,6 +123,10 @@ void HQPopupManager::OpenMovieDungeonPopup() {
     movieDungeonPopup->Enqueue();
 }
 
+void HQPopupManager::OpenMovieDungeonInfoPopup() {
+    movieDungeonInfoPopup->Enqueue();
+}
+
 void HQPopupManager::OpenMovieDungeonCostumeInfoPopup(std::string dungeonID) {
     movieDungeonCostumeInfoPopup->Enqueue({std::move(dungeonID)});
 }
@@ -132,11 +136,11 @@ void HQPopupManager::OpenMovieDungeonReadyPopup(std::string dungeonID, int level
 }
 
 void HQPopupManager::OpenMovieDungeonCardSelectPopup(std::string dungeonID, Callback callback) {
-    movieDungeonCardSelectPopup->Enqueue({std::move(dungeonID)}, callback, callback);
+    dungeonKaijuCardSelectPopup->Enqueue({std::move(dungeonID)}, callback, callback);
 }
 
 void HQPopupManager::OpenMovieDungeonHeroSelectPopup(std::string dungeonID, Callback callback) {
-    movieDungeonHeroSelectPopup->Enqueue({std::move(dungeonID)}, callback, callback);
+    dungeonHeroSelectPopup->Enqueue({std::move(dungeonID)}, callback, callback);
 }
 
 void HQPopupManager::OpenOperatorRoomPopup() {
@@ -169,10 +173,11 @@ std::vector<BasePopup*> HQPopupManager::Popups() const {
             gainMoonstonePopup.Get(),
             gainCardPackPopup.Get(),
             movieDungeonPopup.Get(),
+            movieDungeonInfoPopup.Get(),
             movieDungeonCostumeInfoPopup.Get(),
             movieDungeonReadyPopup.Get(),
-            movieDungeonCardSelectPopup.Get(),
-            movieDungeonHeroSelectPopup.Get(),
+            dungeonKaijuCardSelectPopup.Get(),
+            dungeonHeroSelectPopup.Get(),
             cashCostPopup.Get(),
             operatorRoomPopup.Get(),
             gainHeroPopup.Get()};

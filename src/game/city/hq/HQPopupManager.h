@@ -57,10 +57,12 @@ public:
     /// The price in premium currency, on a green button.
     Ref<HQConfirmPopup> cashCostPopup;
     Ref<MovieDungeonPopup> movieDungeonPopup;
+    /// The dungeon's rules, from the help button on its window.
+    Ref<BasePopup> movieDungeonInfoPopup;
     Ref<MovieDungeonCostumeInfoPopup> movieDungeonCostumeInfoPopup;
     Ref<MovieDungeonReadyPopup> movieDungeonReadyPopup;
-    Ref<DungeonKaijuCardSelectPopup> movieDungeonCardSelectPopup;
-    Ref<DungeonHeroSelectPopup> movieDungeonHeroSelectPopup;
+    Ref<DungeonKaijuCardSelectPopup> dungeonKaijuCardSelectPopup;
+    Ref<DungeonHeroSelectPopup> dungeonHeroSelectPopup;
     Ref<OperatorRoomPopup> operatorRoomPopup;
     Ref<GainHeroPopup> gainHeroPopup;
 
@@ -91,6 +93,7 @@ public:
     void OpenTimeTravelBoostConfirmPopup(std::string reward, std::string cost, Callback callback);
     void OpenCashCostPopup(std::string title, std::string description, std::string price, Callback callback);
     void OpenMovieDungeonPopup();
+    void OpenMovieDungeonInfoPopup();
     void OpenMovieDungeonCostumeInfoPopup(std::string dungeonID);
     void OpenMovieDungeonReadyPopup(std::string dungeonID, int level);
     void OpenMovieDungeonCardSelectPopup(std::string dungeonID, Callback callback);
@@ -108,11 +111,11 @@ public:
                      gainArtifactPopup, levelUpArtifactPopup, destroyArtifactPopup, timeTravelPopup,
                      afterTimeTravelPopup, destroyArtifactConfirmPopup, languagePopup, levelPopup, achievementPopup,
                      gainCardPackPopup, receiveRewardPopup, timeTravelBoostConfirmPopup, gainMoonstonePopup,
-                     moonstoneAdsPopup, disableMoonButtonPopup, cashCostPopup, movieDungeonPopup,
-                     movieDungeonCostumeInfoPopup, movieDungeonReadyPopup, movieDungeonCardSelectPopup,
-                     movieDungeonHeroSelectPopup, operatorRoomPopup, gainHeroPopup),
+                     moonstoneAdsPopup, disableMoonButtonPopup, cashCostPopup, movieDungeonPopup, movieDungeonInfoPopup,
+                     movieDungeonCostumeInfoPopup, movieDungeonReadyPopup, dungeonKaijuCardSelectPopup,
+                     dungeonHeroSelectPopup, operatorRoomPopup, gainHeroPopup),
               ACTIONS(OpenLanguagePopup, OpenTimeTravelPopup, OpenLevelPopup, OpenAchievementPopup,
-                      OpenMovieDungeonPopup, OpenOperatorRoomPopup, CloseAll))
+                      OpenMovieDungeonPopup, OpenMovieDungeonInfoPopup, OpenOperatorRoomPopup, CloseAll))
 
 protected:
     void OnEnabled() override { Init(); }

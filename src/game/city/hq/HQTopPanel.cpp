@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
-#include "game/hud/CounterText.h"
 #include "game/hud/LevelUI.h"
 #include "game/state/SaveData.h"
 
@@ -20,10 +19,7 @@ void HQTopPanel::OnStarted() {
 
 void HQTopPanel::OnEnabled() {
     if (!Save().isLoaded()) return;
-    m_DisplayCoin = m_TargetCoin = Save().coin();
-    m_DisplayRodad = m_TargetRodad = NumberSet(Save().rodad());
-    coinTextMesh->SetText(m_DisplayCoin.ToString());
-    rodadText->SetText(m_DisplayRodad.ToString());
+    m_Counters.Snap(*coinTextMesh, *rodadText);
     StartRoutine(UpdateCoro());
 }
 
@@ -35,23 +31,19 @@ Routine HQTopPanel::UpdateCoro() {
 }
 
 void HQTopPanel::IncreaseCoin(NumberSet value) {
-    m_TargetCoin = m_TargetCoin + value;
-    if (m_TargetCoin > Save().coin()) m_TargetCoin = Save().coin();
+    m_Counters.IncreaseCoin(value);
 }
 
 void HQTopPanel::DecreaseCoin(NumberSet value) {
-    m_TargetCoin = m_TargetCoin - value;
-    if (m_TargetCoin < Save().coin()) m_TargetCoin = Save().coin();
+    m_Counters.DecreaseCoin(value);
 }
 
 void HQTopPanel::IncreaseRodad(int64_t value) {
-    m_TargetRodad = m_TargetRodad + NumberSet(value);
-    if (m_TargetRodad > NumberSet(Save().rodad())) m_TargetRodad = NumberSet(Save().rodad());
+    m_Counters.IncreaseRodad(value);
 }
 
 void HQTopPanel::DecreaseRodad(int64_t value) {
-    m_TargetRodad = m_TargetRodad - NumberSet(value);
-    if (m_TargetRodad < NumberSet(Save().rodad())) m_TargetRodad = NumberSet(Save().rodad());
+    m_Counters.DecreaseRodad(value);
 }
 
 void HQTopPanel::OnCoinAbsorbFinished(NumberSet value) {
@@ -65,8 +57,7 @@ void HQTopPanel::OnRodadAbsorbFinished(int64_t value) {
 }
 
 void HQTopPanel::ResetDisplayCoinAndRodad() {
-    m_TargetCoin = Save().coin();
-    m_TargetRodad = NumberSet(Save().rodad());
+    m_Counters.Reset();
 }
 
 void HQTopPanel::UpdateUI() {
@@ -79,6 +70,5 @@ void HQTopPanel::UpdateUI() {
     const bool isMax = level >= Save().maxLevel();
     expMaxObject->SetActive(isMax);
     expSlider->SetValue(isMax ? 1 : LevelUI::Progress(level, Save().exp()));
-    EaseCounterText(m_DisplayCoin, m_TargetCoin, k_LerpSpeed, *coinTextMesh);
-    EaseCounterText(m_DisplayRodad, m_TargetRodad, k_LerpSpeed, *rodadText);
+    m_Counters.Ease(k_LerpSpeed, *coinTextMesh, *rodadText);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/NumberSet.h"
+#include "game/hud/WalletCounters.h"
 
 class Animator;
 class Slider;
 class Text;
 
-/// The HQ's level, coin and premium counters. The counters ease to a target that the wallet's events move and that
-/// never passes the wallet; fly effects that land raise it for gains that were made silently.
+/// The HQ's level, coin and premium counters, which ease as the battle's do; fly effects that land raise them for
+/// gains that were made silently.
 class HQTopPanel : public Component {
 public:
     static constexpr double k_UpdatePeriod = 0.05;
@@ -31,8 +31,8 @@ public:
     void ResetDisplayCoinAndRodad();
     void UpdateUI();
 
-    NumberSet targetCoin() const { return m_TargetCoin; }
-    NumberSet displayCoin() const { return m_DisplayCoin; }
+    NumberSet targetCoin() const { return m_Counters.targetCoin(); }
+    NumberSet displayCoin() const { return m_Counters.displayCoin(); }
 
     COMPONENT(HQTopPanel, Component,
               FIELDS(levelText, expSlider, expMaxObject, coinAnimator, rodadAnimator, coinTextMesh, rodadText))
@@ -45,6 +45,5 @@ private:
     Routine UpdateCoro();
 
     int64_t m_Level = 0;
-    NumberSet m_DisplayCoin, m_TargetCoin;
-    NumberSet m_DisplayRodad, m_TargetRodad;
+    WalletCounters m_Counters;
 };

@@ -21,6 +21,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
+#include "game/platform/cloud/CloudSave.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
@@ -37,7 +38,7 @@ void SetShown(Group& group, bool value) {
 
 void CityListPanel::OnCreated() {
     moonButton->onClick.Add(this, &CityListPanel::ShowMoon);
-    movieDungeonButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenMovieDungeonPopup(); });
+    movieStageButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenMovieDungeonPopup(); });
     operatorButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenOperatorRoomPopup(); });
     if (FreeShop) {
         FreeShop->onClick.Add(this,
@@ -52,11 +53,29 @@ void CityListPanel::OnEnabled() {
     UpdateUI();
     UpdateAchievementNewMark();
     UpdateOperatorImage();
+    if (CloudTip) CloudTip->SetActive(IsCloudTipDue(DateTime::UtcNow()));
     CallRepeating(k_UpdateUI_Interval, k_UpdateUI_Interval, {this, &CityListPanel::UpdateUI}, "UpdateUI");
 }
 
 void CityListPanel::UpdateOperatorImage() {
     operatorImage->SetSprite(GlobalUI::Instance().GetSprite(Save().currentCostumeID()));
+}
+
+bool CityListPanel::IsCloudTipDue(DateTime utcNow) {
+    const std::optional<DateTime> hiddenAt = Save().GetUseTimeOption(MetaData::k_PlayerTimeOptions_CloudTiptime);
+    if (!hiddenAt) return true;
+    const auto& constants = GameData::Instance().constants;
+    const auto interval = constants.find(MetaData::k_ConstantID_CloudTooltipInterval);
+    if (interval == constants.end()) return false;
+    const bool isIgnored = CloudSave::hasInstance() && CloudSave::Instance().isIgnoreCloudTooltipTime;
+    return (utcNow - *hiddenAt).totalSeconds() > (isIgnored ? 5 : interval->second);
+}
+
+void CityListPanel::HideCloudTip() {
+    if (!CloudTip) return;
+    CloudTip->SetActive(false);
+    Save().AddUseTimeOption(MetaData::k_PlayerTimeOptions_CloudTiptime, DateTime::UtcNow());
+    Save().SaveUseTimeOptions();
 }
 
 void CityListPanel::OnDisabled() {
@@ -219,7 +238,7 @@ void CityListPanel::UpdateAchievementNewMark() {
     if (!achievementButton || !TutorialManager::hasInstance()) return;
     const bool isOpen = TutorialManager::Instance().IsRootRunningOrFinished(MetaData::k_TutorialID_Achievement);
     achievementButton->SetInteractable(isOpen);
-    if (achievementNewMark) achievementNewMark->SetActive(isOpen && Save().ExistClearedAchievements());
+    if (achievementNewImage) achievementNewImage->SetActive(isOpen && Save().ExistClearedAchievements());
 }
 
 void CityListPanel::SetBackKey(bool value) {

@@ -53,9 +53,9 @@ public:
     float increaseSettlerPeriod = 0.05f;
     /// Open once the lesson on achievements has begun.
     Ref<Button> achievementButton;
-    Ref<SceneObject> achievementNewMark;
+    Ref<SceneObject> achievementNewImage;
     /// Bound here rather than in markup, as a guide lifts the button out of this panel while it points at it.
-    Ref<Button> movieDungeonButton;
+    Ref<Button> movieStageButton;
     /// Opens the operator room; it shows her in the costume she wears.
     Ref<Button> operatorButton;
     Ref<Image> operatorImage;
@@ -64,7 +64,9 @@ public:
     Ref<Text> ufoEventRemainText;
     /// Opens the tasks outside the game whose Rodad arrives as mail.
     Ref<Button> FreeShop;
-    // TODO: the cloud-save hint beside the map's cloud button, once the map has one.
+    /// The hint that points to the settings page, where the game is saved to the cloud; it comes back after
+    /// "CloudTooltipInterval" seconds once the player has tapped it away.
+    Ref<SceneObject> CloudTip;
 
     static constexpr double k_UpdateUI_Interval = 1.0;
 
@@ -92,6 +94,9 @@ public:
     void OnClickAchievementButton();
     void UpdateAchievementNewMark();
     void UpdateOperatorImage();
+    void HideCloudTip();
+    /// Whether the cloud hint is due at `utcNow`, by the time it was last tapped away.
+    static bool IsCloudTipDue(DateTime utcNow);
 
     // The mining colony.
     void StartArea(std::string areaID, DateTime utcNow);
@@ -112,13 +117,13 @@ public:
                      panelButtonCanvasGroup, cityButtonPanel, decoCanvasGroup, moonButton, moonButtonDisableObject,
                      moonRewardMarkObject, enterMoonStageButton, areaSelectPanel, moonSideButtonsCanvasGroup,
                      moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
-                     moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieDungeonButton, operatorButton,
+                     moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieStageButton, operatorButton,
                      operatorImage, ufoEventButton, ufoEventRemainText),
-              OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewMark,
-                       FreeShop),
+              OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewImage,
+                       FreeShop, CloudTip),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
                       ShowEarth, ShowMoon, UpdateUI, OpenAreaSelectPanel, CloseAreaPanels, OnClickAchievementButton,
-                      UpdateAchievementNewMark))
+                      UpdateAchievementNewMark, HideCloudTip))
 
 protected:
     void OnCreated() override;

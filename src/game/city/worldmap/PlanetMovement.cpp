@@ -10,6 +10,7 @@
 #include "game/city/hq/HQManager.h"
 #include "game/city/hq/HQPopupManager.h"
 #include "game/city/worldmap/AlwaysOnEarth.h"
+#include "game/core/SmoothDamp.h"
 #include "game/tutorial/TutorialManager.h"
 
 DEFINE_COMPONENT(PlanetMovement)
@@ -110,15 +111,10 @@ void PlanetMovement::AutoRotate(float deltaTime) {
         m_AutoRotateVelocity = 0;
         return;
     }
-    // One step of a critically damped spring whose velocity is the rate itself.
-    const float smoothTime = std::max(autoRotateSmoothing * deltaTime, 0.0001f);
-    const float omega = 2 / smoothTime;
-    const float k = omega * deltaTime;
-    const float decay = 1 / (1 + k + 0.48f * k * k + 0.235f * k * k * k);
-    const float gap = m_AutoRotateVelocity - autoRotateSpeed;
-    const float push = (m_AutoRotateVelocity + omega * gap) * deltaTime;
-    float rate = autoRotateSpeed + (gap + push) * decay;
-    if ((autoRotateSpeed - m_AutoRotateVelocity > 0) == (rate > autoRotateSpeed)) rate = autoRotateSpeed;
+    // The rate stands in for the spring's own velocity.
+    float velocity = m_AutoRotateVelocity;
+    const float rate =
+        SmoothDamp(m_AutoRotateVelocity, autoRotateSpeed, velocity, autoRotateSmoothing * deltaTime, deltaTime);
     m_AutoRotateVelocity = rate;
     SpinBy(rate);
 }

@@ -71,10 +71,20 @@ void SelectCityPanel::ShowProgress(bool shown) {
 }
 
 void SelectCityPanel::ShowDefeat(bool isDefeat) {
-    for (const Ref<Image>& frame : frameImages) frame->color = isDefeat ? frameDefeatColor : frameColor;
-    cityNameText->color = isDefeat ? cityNameDefeatColor : cityNameColor;
-    stageText->color = isDefeat ? stageTextDefeatColor : stageTextColor;
-    dpsText->color = isDefeat ? dpsTextDefeatColor : dpsTextColor;
+    const auto look = [isDefeat](auto normal, auto defeat) { return isDefeat ? defeat : normal; };
+    cityFrameImage->SetSprite(look(cityFrameSprite, defeatCityFrameSprite));
+    stageFrameImage->SetSprite(look(stageFrameSprite, defeatStageFrameSprite));
+    infoFrameImage->SetSprite(look(infoFrameSprite, defeatInfoFrameSprite));
+    if (infoBackFrameImage) infoBackFrameImage->SetSprite(look(infoBackFrameSprite, defeatInfoBackFrameSprite));
+    infoRightFrameImage->SetSprite(look(infoRightFrameSprite, defeatInfoRightFrameSprite));
+    cityNameText->color = look(cityNameColor, cityNameDefeatColor);
+    stageNameText->color = look(stageNameColor, stageNameDefeatColor);
+    stageText->color = look(stageTextColor, stageTextDefeatColor);
+    buildingNameText->color = look(buildingNameColor, buildingNameDefeatColor);
+    buildingText->color = look(buildingColor, buildingDefeatColor);
+    dpsNameText->color = look(dpsTextColor, dpsTextDefeatColor);
+    dpsText->color = look(dpsTextColor, dpsTextDefeatColor);
+    enterButtonText->color = look(enterButtonTextColor, enterButtonTextDefeatColor);
     enterButtonText->SetText(GameData::Instance().GetText(isDefeat ? "Retry" : "Enter"));
     killInfoObject->SetActive(!isDefeat);
     underAttackObject->SetActive(isDefeat);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 class Button;
@@ -16,19 +17,34 @@ class SelectCityPanel : public Component {
 public:
     static constexpr double k_UpdateUI_Interval = 1.0;
 
+    /// Each frame and text has a look at peace and one for a city under attack.
+    Ref<Image> cityFrameImage;
+    SpritePtr cityFrameSprite, defeatCityFrameSprite;
     Ref<Text> cityNameText;
     Color cityNameColor, cityNameDefeatColor;
     Ref<Image> flagImage;
+    Ref<Image> stageFrameImage;
+    SpritePtr stageFrameSprite, defeatStageFrameSprite;
+    Ref<Text> stageNameText;
+    Color stageNameColor, stageNameDefeatColor;
     Ref<Text> stageText;
     Color stageTextColor, stageTextDefeatColor;
-    /// The frames that turn red while the city is under attack.
-    std::vector<Ref<Image>> frameImages;
-    Color frameColor, frameDefeatColor;
     Ref<SceneObject> infoObject;
     Ref<SceneObject> eventInfoObject;
+    Ref<Image> infoFrameImage;
+    Ref<Image> infoBackFrameImage;
+    Ref<Image> infoRightFrameImage;
+    SpritePtr infoFrameSprite, defeatInfoFrameSprite;
+    SpritePtr infoBackFrameSprite, defeatInfoBackFrameSprite;
+    SpritePtr infoRightFrameSprite, defeatInfoRightFrameSprite;
     /// Part of the progress block, though laid out beside the enter button.
     Ref<SceneObject> buildingInfoObject;
+    Ref<Text> buildingNameText;
+    Color buildingNameColor, buildingNameDefeatColor;
     Ref<Text> buildingText;
+    Color buildingColor, buildingDefeatColor;
+    /// Takes the DPS's own colours.
+    Ref<Text> dpsNameText;
     Ref<Text> dpsText;
     Color dpsTextColor, dpsTextDefeatColor;
     Ref<SceneObject> killInfoObject;
@@ -38,6 +54,7 @@ public:
     Ref<Image> monsterImage;
     Ref<Button> enterButton;
     Ref<Text> enterButtonText;
+    Color enterButtonTextColor, enterButtonTextDefeatColor;
 
     const std::string& cityID() const { return m_CityID; }
 
@@ -47,10 +64,16 @@ public:
     void OnTouchBackground();
 
     COMPONENT(SelectCityPanel, Component,
-              FIELDS(cityNameText, cityNameColor, cityNameDefeatColor, flagImage, stageText, stageTextColor,
-                     stageTextDefeatColor, frameImages, frameColor, frameDefeatColor, infoObject, buildingText, dpsText,
-                     dpsTextColor, dpsTextDefeatColor, killInfoObject, eventInfoObject, buildingInfoObject,
-                     bossKillText, torvanaxKillText, underAttackObject, monsterImage, enterButton, enterButtonText),
+              FIELDS(cityFrameImage, cityFrameSprite, defeatCityFrameSprite, cityNameText, cityNameColor,
+                     cityNameDefeatColor, flagImage, stageFrameImage, stageFrameSprite, defeatStageFrameSprite,
+                     stageNameText, stageNameColor, stageNameDefeatColor, stageText, stageTextColor,
+                     stageTextDefeatColor, infoObject, eventInfoObject, infoFrameImage, infoRightFrameImage,
+                     infoFrameSprite, defeatInfoFrameSprite, infoRightFrameSprite, defeatInfoRightFrameSprite,
+                     buildingInfoObject, buildingNameText, buildingNameColor, buildingNameDefeatColor, buildingText,
+                     buildingColor, buildingDefeatColor, dpsNameText, dpsText, dpsTextColor, dpsTextDefeatColor,
+                     killInfoObject, bossKillText, torvanaxKillText, underAttackObject, monsterImage, enterButton,
+                     enterButtonText, enterButtonTextColor, enterButtonTextDefeatColor),
+              OPTIONAL(infoBackFrameImage, infoBackFrameSprite, defeatInfoBackFrameSprite),
               ACTIONS(EnterCity, OnTouchBackground))
 
 protected:

@@ -99,6 +99,16 @@ void MainCanvasManager::UpdateAutoClickUI() {
     }
 }
 
+void MainCanvasManager::StartUpdateAutoClickUI() {
+    CancelCalls("UpdateAutoClickUI");
+    CallRepeating(0.5, 0.5, {this, &MainCanvasManager::UpdateAutoClickUI}, "UpdateAutoClickUI");
+}
+
+void MainCanvasManager::FinishUpdateAutoClickUI() {
+    CancelCalls("UpdateAutoClickUI");
+    UpdateAutoClickUI();
+}
+
 void MainCanvasManager::UpdateBoostIcon() {
     boostIconObject->SetActive(Boost::started);
     if (!Boost::started) return;

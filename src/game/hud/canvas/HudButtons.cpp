@@ -40,6 +40,10 @@ void MainCanvasManager::OnClickInfoButton() {
     if (!popups.infoPopup->IsRunning()) popups.OpenInfoPopup();
 }
 
+void MainCanvasManager::OnClickHeroButton() {
+    InGamePopupManager::Instance().OpenHerosPopup();
+}
+
 void MainCanvasManager::OnClickMissions() {
     InGamePopupManager::Instance().OpenMissionPopup();
 }
@@ -106,6 +110,14 @@ void MainCanvasManager::SetHQButtonNewMark(bool value) {
     hqButtonNewImage->SetEnabled(value);
 }
 
+void MainCanvasManager::OnAchievementClear(std::string) {
+    SetHQButtonNewMark(true);
+}
+
+void MainCanvasManager::OnChangeCityPhase() {
+    SetHQButtonNewMark(true);
+}
+
 void MainCanvasManager::UpdateMailBox(bool value) {
     mailboxNewMark->SetActive(value);
     mailboxButton->SetEnabled(value);
@@ -135,6 +147,10 @@ void MainCanvasManager::OfferwallRewardCallback(std::string rewardType) {
 
 void MainCanvasManager::UpdateCardNewMark() {
     SetCardNewMark(Save().ExistKaijuCardNewMarks());
+}
+
+void MainCanvasManager::OnCardGet() {
+    UpdateCardNewMark();
 }
 
 void MainCanvasManager::SetCardNewMark(bool value) {

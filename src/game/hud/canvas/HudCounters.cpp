@@ -4,18 +4,13 @@
 #include "engine/ui/Text.h"
 #include "game/city/hq/HQManager.h"
 #include "game/core/MetaData.h"
-#include "game/hud/CounterText.h"
 #include "game/hud/LevelUI.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/state/SaveData.h"
 
 void MainCanvasManager::InitCounters() {
-    ResetDisplayCoinAndRodad();
-    m_DisplayCoin = m_TargetCoin;
-    m_DisplayRodad = m_TargetRodad;
+    m_Counters.Snap(*coinCounterText, *rodadText);
     m_TotalDps = Save().currentCityTotalDps();
-    coinCounterText->SetText(m_DisplayCoin.ToString());
-    rodadText->SetText(m_DisplayRodad.ToString());
     dpsText->SetText(m_TotalDps.ToString());
     UpdateLevelText();
     StartRoutine(UpdateTextCoro());
@@ -30,8 +25,7 @@ Routine MainCanvasManager::UpdateTextCoro() {
 
 void MainCanvasManager::UpdateText() {
     if (!Save().isLoaded()) return;
-    EaseCounterText(m_DisplayCoin, m_TargetCoin, k_LerpSpeed, *coinCounterText);
-    EaseCounterText(m_DisplayRodad, m_TargetRodad, k_LerpSpeed, *rodadText);
+    m_Counters.Ease(k_LerpSpeed, *coinCounterText, *rodadText);
     if (const NumberSet dps = Save().currentCityTotalDps(); dps != m_TotalDps) {
         m_TotalDps = dps;
         dpsText->SetText(dps.ToString());
@@ -40,19 +34,19 @@ void MainCanvasManager::UpdateText() {
 }
 
 void MainCanvasManager::IncreaseCoin(NumberSet value) {
-    m_TargetCoin = std::min(m_TargetCoin + value, Save().coin());
+    m_Counters.IncreaseCoin(value);
 }
 
 void MainCanvasManager::DecreaseCoin(NumberSet value) {
-    m_TargetCoin = std::max(m_TargetCoin - value, Save().coin());
+    m_Counters.DecreaseCoin(value);
 }
 
 void MainCanvasManager::IncreaseRodad(int64_t value) {
-    m_TargetRodad = std::min(m_TargetRodad + value, NumberSet(Save().rodad()));
+    m_Counters.IncreaseRodad(value);
 }
 
 void MainCanvasManager::DecreaseRodad(int64_t value) {
-    m_TargetRodad = std::max(m_TargetRodad - value, NumberSet(Save().rodad()));
+    m_Counters.DecreaseRodad(value);
 }
 
 void MainCanvasManager::OnCoinAbsorbFinished(NumberSet value) {
@@ -68,8 +62,7 @@ void MainCanvasManager::OnRodadAbsorbFinished(int64_t value) {
 }
 
 void MainCanvasManager::ResetDisplayCoinAndRodad() {
-    m_TargetCoin = Save().coin();
-    m_TargetRodad = Save().rodad();
+    m_Counters.Reset();
 }
 
 void MainCanvasManager::HoldLevel(bool held) {

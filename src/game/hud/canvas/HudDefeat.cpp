@@ -60,7 +60,8 @@ void MainCanvasManager::ShowDefeatUI() {
     // The remark's room stays even without one, so that a guide's arrow can point at the offers from above.
     m_HasDefeatDialogue = false;
     Widget::Of(*defeatDialogueObject)->opacity = 0;
-    if (knowsDefeat) ShowDefeatDialogue();
+    m_DefeatDialogueCoro.Stop();
+    if (knowsDefeat) m_DefeatDialogueCoro = StartRoutine(DefeatDialogueCoro());
 
     coinCanvasSorting->ChangeSortingOverMain();
     UpdateManaRefillButton();
@@ -80,6 +81,7 @@ void MainCanvasManager::ReduceDefeatUIForDungeon() {
 }
 
 void MainCanvasManager::HideDefeatUI() {
+    m_DefeatDialogueCoro.Stop();
     defeatUI->SetActive(false);
     cardDeckCanvasGroup->SetOpacity(1);
     SetCardDeckBlockRaycasts(true);
@@ -108,6 +110,13 @@ std::shared_ptr<const DialogueData> MainCanvasManager::GetRevengeDialogueData() 
     if (index == m_LastRevengeDialogueIndex) index = (index + 1) % count;
     m_LastRevengeDialogueIndex = index;
     return GameData::Instance().dialogues.at(candidates[static_cast<size_t>(index)]);
+}
+
+Routine MainCanvasManager::DefeatDialogueCoro() {
+    while (defeatUI->IsActive()) {
+        ShowDefeatDialogue();
+        co_await Seconds(defeatDialogueChangePeriod);
+    }
 }
 
 void MainCanvasManager::ShowDefeatDialogue() {

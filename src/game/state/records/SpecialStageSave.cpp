@@ -37,9 +37,12 @@ void SpecialStageSave::Open(DateTime utcNowServer) {
     const int lastHour = GameData::ConstantInt(MetaData::k_ConstantID_SpecialStageOpenEnd);
     const int hour = Random::Game().Range(firstHour, lastHour + 1);
     const int minute = Random::Game().Range(0, 60);
-    const DateTime day = DateTime::Today().Next(GameData::Instance().etc.specialStageDaysOfWeek);
+    const auto& days = GameData::Instance().etc.specialStageDaysOfWeek;
+    const DateTime day = DateTime::Today().Next(days);
     DateTime start = day.AddHours(hour).AddMinutes(minute);
-    if (start < DateTime::Now()) start = start.AddDays(1);
+    // A start that has passed goes to the next listed day rather than to tomorrow: the entry takes only the listed
+    // days, and would refuse the player while the globe shows the stage open.
+    if (start < DateTime::Now()) start = day.AddDays(1).Next(days).AddHours(hour).AddMinutes(minute);
 
     openTimeUtcClient = start.ToUniversalTime();
     openTimeUtcServer = openTimeUtcClient + (utcNowServer - DateTime::UtcNow());

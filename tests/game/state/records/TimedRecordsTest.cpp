@@ -49,7 +49,10 @@ TEST_F(TimedRecordsTest, TheSpecialStageIsScheduledOnNetworkTimeAfterItsTutorial
 
     stage.clear = true;
     EXPECT_FALSE(stage.IsOpenedClient());
-    EXPECT_EQ(schedule(), "05-18 18") << "Today's hour has passed.";
+    EXPECT_EQ(schedule(), "05-20 18") << "Today's hour has passed, and Saturday is not listed.";
+    PassTime(TimeSpan::FromHours(72));
+    EXPECT_TRUE(stage.IsOpenedClient());
+    EXPECT_TRUE(stage.IsOpenedServer(DateTime::UtcNow()));
 }
 
 TEST_F(TimedRecordsTest, OneStampIsTakenPerLocalDayAndTheCardWraps) {
