@@ -30,7 +30,19 @@ void CityButtonOnEarth::OnLateFrame() {
         button->ShowCityButton(true);
     }
     KeepPlateClearOfEdges();
-    Lift(LiftOverNeighbours());
+    PlacePlate();
+}
+
+void CityButtonOnEarth::PlacePlate() {
+    const float lift = LiftOverNeighbours();
+    if (!m_Plate || !ShowsPlate()) return Stand(lift);
+    // A plate that hangs stays so until standing would leave it a plate's height to spare, so that it does not flip
+    // back and forth while the globe turns.
+    const float top = Widget::Of(Object())->ScreenRect().Center().y + m_PlateAt.y + lift + m_Plate->Size().y;
+    const float limit = Widget::Of(*Object().Parent())->ScreenRect().max.y - topClearance;
+    const bool hangs = topClearance > 0 && top > limit - (m_Hangs ? m_Plate->Size().y : 0);
+    if (hangs) return Hang(DropUnderNeighbours());
+    Stand(lift);
 }
 
 void CityButtonOnEarth::KeepPlateClearOfEdges() {
@@ -52,6 +64,7 @@ void CityButtonOnEarth::FindPlate() {
     m_Plate = Widget::Of(*plate);
     m_Leader = Widget::Of(*leader);
     m_PlateAt = m_Plate->At();
+    m_LeaderAt = m_Leader->At();
     m_LeaderHeight = m_Leader->FixedSize().y;
 }
 
@@ -72,7 +85,7 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
     const float north = targetTransform->WorldPoint().y;
     float lift = 0;
     for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
-        if (other.Get() == this || !other->m_Plate || !other->ShowsPlate()) continue;
+        if (other.Get() == this || !other->m_Plate || !other->ShowsPlate() || other->m_Hangs) continue;
         // The southern pin keeps its plate where it is; of two at one height, the later one rises.
         const float otherNorth = other->targetTransform->WorldPoint().y;
         if (otherNorth > north || (otherNorth == north && other->Object().SiblingIndex() > Object().SiblingIndex()))
@@ -89,9 +102,43 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
     return lift;
 }
 
-void CityButtonOnEarth::Lift(float height) {
+float CityButtonOnEarth::DropUnderNeighbours() const {
+    const float dot = Widget::Of(Object())->ScreenRect().Center().y;
+    const Vec2 plate = m_Plate->Size();
+    const float left = PlateLeft();
+    const float top = dot - m_PlateAt.y;
+    float drop = 0;
+    for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
+        if (other.Get() == this || !other->m_Plate || !other->ShowsPlate() || !other->m_Hangs) continue;
+        // Hanging, the northern pin keeps its plate where it is and the southern one goes lower.
+        const float otherDot = Widget::Of(other->Object())->ScreenRect().Center().y;
+        if (otherDot < dot || (otherDot == dot && other->Object().SiblingIndex() < Object().SiblingIndex())) continue;
+        const float otherLeft = other->PlateLeft();
+        const bool isBeside = left + plate.x + k_PlateSpacing <= otherLeft ||
+                              otherLeft + other->m_Plate->Size().x + k_PlateSpacing <= left;
+        const float otherBottom = otherDot - other->m_PlateAt.y - other->m_Lift - other->m_Plate->Size().y;
+        if (!isBeside) drop = std::max(drop, top - otherBottom + k_PlateSpacing);
+    }
+    return drop;
+}
+
+void CityButtonOnEarth::Stand(float lift) {
     if (!m_Plate) return;
-    m_Lift = height;
-    m_Plate->SetAt(m_PlateAt + Vec2(0, height));
-    m_Leader->SetHeight(m_LeaderHeight + height);
+    m_Hangs = false;
+    m_Lift = lift;
+    m_Plate->SetPivot({m_Plate->Pivot().x, 0});
+    m_Plate->SetAt(m_PlateAt + Vec2(0, lift));
+    m_Leader->SetPivot({0.5f, 0});
+    m_Leader->SetAt(m_LeaderAt);
+    m_Leader->SetHeight(m_LeaderHeight + lift);
+}
+
+void CityButtonOnEarth::Hang(float drop) {
+    m_Hangs = true;
+    m_Lift = drop;
+    m_Plate->SetPivot({m_Plate->Pivot().x, 1});
+    m_Plate->SetAt(Vec2(m_PlateAt.x, -m_PlateAt.y - drop));
+    m_Leader->SetPivot({0.5f, 1});
+    m_Leader->SetAt(Vec2(m_LeaderAt.x, -m_LeaderAt.y));
+    m_Leader->SetHeight(m_LeaderHeight + drop);
 }

@@ -9,7 +9,7 @@ class Widget;
 /// be seen, and folds a city's plate away near the globe's edge. Where the plates of two close cities would overlap,
 /// the northern one stands higher on a longer leader, so that both stay readable; plates that stand on either side of
 /// their dots stay level. A plate that would run under the buttons along either side of the screen turns to the other
-/// side of its dot.
+/// side of its dot, and one that would rise under the bar along the top hangs below its dot instead.
 class CityButtonOnEarth : public Component {
 public:
     static constexpr float k_TransparentSpeed = 5.0f;
@@ -20,8 +20,10 @@ public:
     float showFactor = 0.6f;
     /// How far from each side of the screen a plate keeps, in canvas units; 0 lets it run to the edge.
     float edgeClearance = 0;
+    /// How far from the top of the screen a plate keeps, in canvas units; 0 lets it rise to the edge.
+    float topClearance = 0;
 
-    COMPONENT(CityButtonOnEarth, Component, FIELDS(showFactor, edgeClearance), OPTIONAL(targetTransform))
+    COMPONENT(CityButtonOnEarth, Component, FIELDS(showFactor, edgeClearance, topClearance), OPTIONAL(targetTransform))
 
 protected:
     void OnLateFrame() override;
@@ -33,13 +35,21 @@ private:
     float LiftOverNeighbours() const;
     /// Where the plate's left edge is on the screen, on whichever side of the dot it stands.
     float PlateLeft() const;
-    void Lift(float height);
+    /// Stands the plate over its dot, or hangs it below when standing would take it under the top bar.
+    void PlacePlate();
+    /// How far a hanging plate goes down to clear the hanging plates of the pins north of it.
+    float DropUnderNeighbours() const;
+    void Stand(float lift);
+    void Hang(float drop);
     /// Turns the plate to the other side of its dot when it would pass the clearance on its own side and fits there.
     void KeepPlateClearOfEdges();
 
     Widget* m_Plate = nullptr;
     Widget* m_Leader = nullptr;
     Vec2 m_PlateAt{};
+    Vec2 m_LeaderAt{};
     float m_LeaderHeight = 0;
+    /// How far the plate has moved from its place to clear its neighbours: up while it stands, down while it hangs.
     float m_Lift = 0;
+    bool m_Hangs = false;
 };

@@ -1,5 +1,7 @@
 #include "game/ui/popups/CommonToast.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -60,5 +62,10 @@ float CommonToast::ClearingOffset() {
     const float roomBelow = covered->min.y - screen.min.y;
     const float roomAbove = screen.max.y - covered->max.y;
     const bool goesBelow = roomBelow >= needed || (roomAbove < needed && roomBelow > roomAbove);
-    return goesBelow ? covered->min.y - home.max.y : covered->max.y - home.min.y;
+    const float offset = goesBelow ? covered->min.y - home.max.y : covered->max.y - home.min.y;
+    // With no room on either side, as beside a popup that fills the screen, it stays on the screen over the frame's
+    // edge rather than slip off it.
+    const float lowest = screen.min.y + k_Gap - home.min.y;
+    const float highest = screen.max.y - k_Gap - home.max.y;
+    return std::min(std::max(offset, lowest), highest);
 }
