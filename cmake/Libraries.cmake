@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 # Playing needs neither of these.
 find_package(GTest CONFIG QUIET)
 find_package(benchmark QUIET)
-set(rule_libraries sdl2 SDL2_image libpng sqlite3 pugixml tomlplusplus libcurl openssl libzip fmt)
+set(rule_libraries sdl2 SDL2_image libzstd sqlite3 pugixml tomlplusplus libcurl openssl libzip fmt)
 if(TORVANAX_RULES_ONLY)
   pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET ${rule_libraries})
 else()

@@ -12,6 +12,7 @@ import zipfile
 from pathlib import Path
 
 import numpy
+import zstandard
 from PIL import Image
 
 BUILD = Path(__file__).resolve().parents[2] / "tools/build-content"
@@ -47,7 +48,8 @@ class ContentBuildTest(unittest.TestCase):
         """Returns a sprite's pixels, and its pivot, density, slices and whether it is opaque."""
         atlas, *numbers = self.asset("sprite", name, bundle)[1].split()
         x, y, width, height, *rest = map(float, numbers)
-        page = Image.open(io.BytesIO(self.asset("atlas", atlas, bundle)[0]))
+        packed, size = self.asset("atlas", atlas, bundle)
+        page = Image.frombytes("RGBA", tuple(map(int, size.split())), zstandard.decompress(packed), "raw", "RGBa")
         self.assertLessEqual(max(page.size), 2048)
         return page.crop((x - margin, y - margin, x + width + margin, y + height + margin)), rest
 

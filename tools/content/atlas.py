@@ -11,6 +11,10 @@ PADDING = 2
 LARGEST_SPRITE = PAGE_SIZE - 2 * PADDING
 # A page is loaded when one of its sprites is first drawn, so a backdrop must not share one with an icon.
 BACKDROP_AREA = 640 * 640
+# Unpacks as fast as any level, packs a page in about a second, and comes out smaller than the page as a PNG.
+COMPRESSION_LEVEL = 12
+# The game unpacks a page a few rows at a time, holding only this much of what came before: 128 rows of a full page.
+WINDOW_LOG = 20
 
 
 class Skyline:
@@ -71,11 +75,13 @@ def pages_of(pictures):
 
 
 def build_page(name, placed, cache):
-    """Returns the page's asset and those of its sprites."""
+    """Returns the page's asset and those of its sprites. The page's details are its width and height."""
     layout = [(picture.blob, picture.size, x, y) for picture, x, y in placed]
     blob = cache.memo((code_digest("atlas"), layout), lambda: cache.put_blob(_paint(layout, cache)))
     first = placed[0][0]
-    assets = [Asset("atlas", name, first.pack, first.source, entry=f"atlases/{name}.png", blob=blob)]
+    width, height = _page_size(layout)
+    assets = [Asset("atlas", name, first.pack, first.source, entry=f"atlases/{name}.rgba.zst", blob=blob,
+                    details=f"{width} {height}")]
     for picture, x, y in placed:
         measures = (x, y, *picture.size, *picture.pivot, picture.density, *picture.slices, picture.opaque)
         details = " ".join([name, *map(short_number, measures)])
@@ -83,18 +89,33 @@ def build_page(name, placed, cache):
     return assets
 
 
+def _page_size(layout):
+    return (max(x + size[0] for _, size, x, _ in layout) + PADDING,
+            max(y + size[1] for _, size, _, y in layout) + PADDING)
+
+
 def _paint(layout, cache):
+    """The page's pixels with their alpha premultiplied, compressed: the game only has to unpack them, which takes a
+    fraction of the time that decoding a picture file would at every start."""
     import numpy
+    import zstandard
     from PIL import Image
 
-    page_width = max(x + size[0] for _, size, x, _ in layout) + PADDING
-    page_height = max(y + size[1] for _, size, _, y in layout) + PADDING
+    page_width, page_height = _page_size(layout)
     page = numpy.zeros((page_height, page_width, 4), numpy.uint8)
     for blob, (width, height), x, y in layout:
         pixels = numpy.asarray(Image.open(io.BytesIO(cache.blob(blob))).convert("RGBA"))
         # Repeating the edge keeps a neighbour's colour out of filtered samples.
         extruded = numpy.pad(pixels, ((PADDING, PADDING), (PADDING, PADDING), (0, 0)), "edge")
         page[y - PADDING:y + height + PADDING, x - PADDING:x + width + PADDING] = extruded
-    output = io.BytesIO()
-    Image.fromarray(page, "RGBA").save(output, "PNG", compress_level=3)
-    return output.getvalue()
+    parameters = zstandard.ZstdCompressionParameters.from_level(COMPRESSION_LEVEL, window_log=WINDOW_LOG)
+    return zstandard.ZstdCompressor(compression_params=parameters).compress(premultiplied(page).tobytes())
+
+
+def premultiplied(page):
+    """Each colour times its alpha over 255, rounded to the nearest."""
+    import numpy
+
+    product = page[..., :3].astype(numpy.uint32) * page[..., 3:] + 128
+    colours = ((product + (product >> 8)) >> 8).astype(numpy.uint8)
+    return numpy.concatenate([colours, page[..., 3:]], axis=2)

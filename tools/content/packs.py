@@ -14,7 +14,7 @@ LANGUAGE_BUNDLES = [f"dialog_{language}" for language in
 STANDING_BUNDLES = ["gamedata", "sprites", "bgm", "collectiondetails", "cards", "artifacts", "fourstarcardeffects",
                     "monstericons", "heroicons", "moviedungeonsprites", *LANGUAGE_BUNDLES]
 OWN_FILES = {BUILT_IN: "builtin.zip", TEST_ONLY: "test.zip"}
-STORED_AS_IS = (".png", ".ogg", ".wav")
+STORED_AS_IS = (".png", ".zst", ".ogg", ".wav")
 
 
 def label(pack):

@@ -6,28 +6,40 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
-#include <png.h>
+#include <zstd.h>
 
 namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-}
+/// Twice the side of any page, and small enough that a damaged size cannot ask for much memory.
+constexpr int k_LargestSide = 4096;
+}  // namespace
 
-Bitmap Bitmap::FromPng(std::string_view png) {
-    // libpng's own reader decodes straight into the bitmap, which is much of the time a first screen takes, and it
-    // may run on several threads at once.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) {
-        throw std::runtime_error(fmt::format("Not a readable picture: {}", image.message));
+void Bitmap::Unpack(std::string_view packed, glm::ivec2 size, int rows,
+                    const std::function<void(const Bitmap&)>& take) {
+    if (size.x <= 0 || size.y <= 0 || size.x > k_LargestSide || size.y > k_LargestSide || rows <= 0) {
+        throw std::runtime_error(fmt::format("Packed pixels of an impossible size, {} x {}", size.x, size.y));
     }
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height),
-                  std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
-        throw std::runtime_error(fmt::format("Not a readable picture: {}", image.message));
+    // The frame's own size is checked first, so that a damaged one is not unpacked at all.
+    if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != std::size_t{4} * size.x * size.y) {
+        throw std::runtime_error(fmt::format("Packed pixels that are not {} x {}", size.x, size.y));
     }
-    return bitmap;
+    const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
+    ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+    Bitmap strip{size.x, 0, {}};
+    for (int top = 0; top < size.y; top += strip.height) {
+        strip.height = std::min(rows, size.y - top);
+        strip.pixels.resize(std::size_t{4} * size.x * strip.height);
+        ZSTD_outBuffer output{strip.pixels.data(), strip.pixels.size(), 0};
+        while (output.pos < output.size) {
+            const std::size_t before = output.pos + input.pos;
+            const std::size_t result = ZSTD_decompressStream(stream.get(), &output, &input);
+            if (ZSTD_isError(result)) {
+                throw std::runtime_error(fmt::format("Damaged packed pixels: {}", ZSTD_getErrorName(result)));
+            }
+            if (output.pos + input.pos == before) throw std::runtime_error("Packed pixels cut short");
+        }
+        take(strip);
+    }
 }
 
 void Bitmap::SavePng(const std::string& path) const {
@@ -59,16 +71,4 @@ Bitmap Bitmap::Halved() const {
         }
     }
     return half;
-}
-
-void Bitmap::PremultiplyAlpha() {
-    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
-        const unsigned alpha = pixels[pixel + 3];
-        if (alpha == 255) continue;
-        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
-            // The product over 255, rounded, without a division.
-            const unsigned product = pixels[channel] * alpha + 128;
-            pixels[channel] = static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
-        }
-    }
 }

@@ -11,19 +11,29 @@
 
 namespace {
 
-/// A page of sprites, kept as the PNG that the content build made.
+/// A page of sprites, kept packed as the content build made it, with its alpha premultiplied. Its details are its
+/// width and height.
 class Atlas : public Texture {
 public:
     static constexpr std::string_view k_Kind = "atlas";
     static Asset<Atlas> Load(const AssetEntry& entry) { return std::make_shared<Atlas>(entry); }
 
     explicit Atlas(const AssetEntry& entry)
-        : m_Pack(entry.pack->shared_from_this()), m_Path(entry.path), m_Name(entry.name) {}
+        : m_Pack(entry.pack->shared_from_this()), m_Path(entry.path), m_Name(entry.name), m_Size(SizeOf(entry)) {}
 
     Bitmap ReadPixels() const override {
-        Bitmap bitmap = Bitmap::FromPng(m_Pack->Read(m_Path));
-        bitmap.PremultiplyAlpha();
-        return bitmap;
+        Bitmap whole{m_Size.x, 0, {}};
+        ReadStrips(m_Size.y, [&whole](const Bitmap& strip) {
+            whole.pixels.insert(whole.pixels.end(), strip.pixels.begin(), strip.pixels.end());
+            whole.height += strip.height;
+        });
+        return whole;
+    }
+    std::optional<glm::ivec2> knownSize() const override {
+        return m_Size.x > 0 && m_Size.y > 0 ? std::optional(m_Size) : std::nullopt;
+    }
+    void ReadStrips(int rows, const std::function<void(const Bitmap& strip)>& take) const override {
+        Bitmap::Unpack(m_Pack->Read(m_Path), m_Size, rows, take);
     }
 
     /// Worked out when the page is first drawn, since a game without a window draws none.
@@ -35,10 +45,13 @@ public:
 private:
     /// Of the sprites that the pack cuts from this atlas.
     float LeastDensity() const;
+    /// A damaged entry gives no size, which unpacking then refuses.
+    static glm::ivec2 SizeOf(const AssetEntry& entry);
 
     std::shared_ptr<const AssetPack> m_Pack;
     std::string m_Path;
     std::string m_Name;
+    glm::ivec2 m_Size;
     mutable std::once_flag m_DensityKnown;
     mutable float m_Density = 0;
 };
@@ -63,6 +76,15 @@ float Atlas::LeastDensity() const {
         least = least == 0 ? density : std::min(least, density);
     }
     return least;
+}
+
+glm::ivec2 Atlas::SizeOf(const AssetEntry& entry) {
+    const std::vector<std::string_view> words = SplitWords(entry.details);
+    try {
+        return words.size() == 2 ? glm::ivec2(Parse<int>(words[0]), Parse<int>(words[1])) : glm::ivec2(0);
+    } catch (const std::invalid_argument&) {
+        return glm::ivec2(0);
+    }
 }
 
 }  // namespace

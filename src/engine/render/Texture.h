@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/render/Bitmap.h"
 
@@ -20,6 +24,15 @@ public:
     /// The whole page, with premultiplied alpha. It may run on a helper thread, beside other pages' and while the
     /// main thread waits for it.
     virtual Bitmap ReadPixels() const = 0;
+
+    /// For a page whose size is known before its pixels are read: its width and height. Such a page is read with
+    /// `ReadStrips`, so that its pixels never have to be in memory all at once.
+    virtual std::optional<glm::ivec2> knownSize() const { return std::nullopt; }
+    /// The same pixels as ReadPixels, handed over from the top in strips of full rows, each `rows` high but the last.
+    virtual void ReadStrips(int rows, const std::function<void(const Bitmap& strip)>& take) const {
+        (void)rows;
+        take(ReadPixels());
+    }
 
     /// For a page that is still being painted: the full rows that changed since the last call or ReadPixels.
     struct ChangedRows {

@@ -191,6 +191,28 @@ TEST_F(GraphicsDeviceTest, PagesMadeForALargerDisplayShareLayersAndDrawTheSame) 
     EXPECT_THAT(ColorAt(picture, Cell(19).Center()), IsAbout(glm::ivec3(255, 0, 0)));
 }
 
+TEST_F(GraphicsDeviceTest, APageReadInStripsDrawsAsTheWholePageDoes) {
+    // Kept whole, halved once and halved twice, with a last strip shorter than the others.
+    for (const float density : {0.0f, 0.3f, 8.0f}) {
+        const auto draw = [&](const std::shared_ptr<RowsPage>& page) {
+            list.Clear({0, 0, 0.4f, 1});
+            const Sprite sprite{
+                .size = {30, 100}, .pivot = {15, 50}, .atlas = page, .atlasOrigin = {0, 1}, .density = 10};
+            list.AddSprite(sprite, {}, Rect::Around({360, 640}, {300, 1000}), {});
+            return device.DrawToBitmap(list);
+        };
+        const auto inStrips = std::make_shared<RowsPage>(true, density);
+        const Bitmap whole = draw(std::make_shared<RowsPage>(false, density));
+        EXPECT_EQ(draw(inStrips).pixels, whole.pixels) << density;
+        EXPECT_EQ(inStrips->tallestStrip, 64) << density;
+        // The page from one end to the other, rather than the background.
+        const glm::ivec3 end = ColorAt(whole, {360, 160});
+        const glm::ivec3 otherEnd = ColorAt(whole, {360, 1120});
+        EXPECT_EQ(end.b + otherEnd.b, 510) << density;
+        EXPECT_EQ(end.g + otherEnd.g, 180) << density;
+    }
+}
+
 TEST_F(GraphicsDeviceTest, TextStaysRightWhileTheGlyphAtlasFillsAndStartsOver) {
     const auto draw = [&](const char* text, float size) {
         TextLayout layout;

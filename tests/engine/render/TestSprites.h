@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/Sprite.h"
@@ -57,3 +58,40 @@ inline Sprite PlainSprite(std::array<std::uint8_t, 4> color = {255, 255, 255, 25
             .atlas = std::make_shared<PlainPage>(pageSide, color),
             .atlasOrigin = {2, 2}};
 }
+
+/// A page whose every row has a colour of its own, which may tell its size and so be read in strips.
+class RowsPage : public Texture {
+public:
+    static constexpr glm::ivec2 k_Size{300, 1001};
+
+    RowsPage(bool inStrips, float density) : m_InStrips(inStrips), m_Density(density) {}
+
+    Bitmap ReadPixels() const override {
+        Bitmap bitmap{k_Size.x, k_Size.y, std::vector<std::uint8_t>(std::size_t{4} * k_Size.x * k_Size.y, 255)};
+        for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
+            const std::size_t row = pixel / 4 / k_Size.x;
+            bitmap.pixels[pixel] = static_cast<std::uint8_t>(row % 256);
+            bitmap.pixels[pixel + 1] = static_cast<std::uint8_t>(row / 256 * 60);
+        }
+        return bitmap;
+    }
+    std::optional<glm::ivec2> knownSize() const override { return m_InStrips ? std::optional(k_Size) : std::nullopt; }
+    void ReadStrips(int rows, const std::function<void(const Bitmap& strip)>& take) const override {
+        const Bitmap whole = ReadPixels();
+        const std::size_t rowBytes = std::size_t{4} * k_Size.x;
+        for (int top = 0; top < k_Size.y; top += rows) {
+            Bitmap strip{k_Size.x, std::min(rows, k_Size.y - top), {}};
+            const auto first = whole.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * top);
+            strip.pixels.assign(first, first + static_cast<std::ptrdiff_t>(rowBytes * strip.height));
+            tallestStrip = std::max(tallestStrip, strip.height);
+            take(strip);
+        }
+    }
+    float density() const override { return m_Density; }
+
+    mutable int tallestStrip = 0;
+
+private:
+    bool m_InStrips;
+    float m_Density;
+};

@@ -30,11 +30,24 @@ void Upload(const Bitmap& bitmap, glm::ivec3 place) {
                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
-/// Decodes a page, and halves it as often as asked.
-Bitmap ReadHalved(const Texture& page, int halvings) {
-    Bitmap bitmap = page.ReadPixels();
+/// A page that knows its size is read this many rows at a time. Each halving pairs rows, so a strip starts on a row
+/// that every halving keeps whole.
+constexpr int k_StripRows = 64;
+static_assert(k_StripRows % (1 << k_MostHalvings) == 0);
+
+Bitmap Halved(Bitmap bitmap, int halvings) {
     for (int halving = 0; halving < halvings; ++halving) bitmap = bitmap.Halved();
     return bitmap;
+}
+
+/// Decodes a page, and halves it as often as asked.
+Bitmap ReadHalved(const Texture& page, int halvings) {
+    return Halved(page.ReadPixels(), halvings);
+}
+
+glm::ivec2 HalvedSize(glm::ivec2 size, int halvings) {
+    for (int halving = 0; halving < halvings; ++halving) size = (size + 1) / 2;
+    return size;
 }
 
 float ScaleOf(int halvings) {
@@ -115,6 +128,7 @@ std::optional<glm::vec4> PageStore::Place(const Texture& page) {
         return glm::vec4(glm::vec3(*place), ScaleOf(m_Halvings[page.id()]));
     }
 
+    if (page.knownSize()) return PlaceInStrips(page);
     Bitmap bitmap = PixelsOf(page);
     if (bitmap.width > k_Size || bitmap.height > k_Size) {
         throw std::runtime_error("An atlas is larger than 2048 pixels");
@@ -127,6 +141,27 @@ std::optional<glm::vec4> PageStore::Place(const Texture& page) {
     }
     Upload(bitmap, *place);
     return glm::vec4(glm::vec3(*place), ScaleOf(m_Halvings[page.id()]));
+}
+
+std::optional<glm::vec4> PageStore::PlaceInStrips(const Texture& page) {
+    const int halvings = m_Halvings[page.id()] = HalvingsFor(page);
+    const glm::ivec2 kept = HalvedSize(*page.knownSize(), halvings);
+    if (kept.x > k_Size || kept.y > k_Size) throw std::runtime_error("An atlas is larger than 2048 pixels");
+    const std::optional<glm::ivec3> place = m_Layers.Place(page.id(), kept);
+    // Read only once it has a place, so that a page that waits for room costs nothing meanwhile.
+    if (!place) return std::nullopt;
+    glm::ivec3 corner = *place;
+    page.ReadStrips(k_StripRows, [&corner, halvings](const Bitmap& strip) {
+        if (halvings == 0) {
+            Upload(strip, corner);
+            corner.y += strip.height;
+        } else {
+            const Bitmap halved = Halved(strip, halvings);
+            Upload(halved, corner);
+            corner.y += halved.height;
+        }
+    });
+    return glm::vec4(glm::vec3(*place), ScaleOf(halvings));
 }
 
 std::size_t PageStore::LayersWanted(std::span<const Texture* const> pages, std::size_t first) {
@@ -194,6 +229,8 @@ bool PageStore::MightFitAfresh(std::span<const Texture* const> pages) const {
         glm::ivec2 size = m_Layers.SizeOf(page->id());
         if (const auto found = m_ReadAhead.find(page->id()); found != m_ReadAhead.end()) {
             size = {found->second.width, found->second.height};
+        } else if (const std::optional<glm::ivec2> known = page->knownSize(); known && size == glm::ivec2(0)) {
+            size = HalvedSize(*known, HalvingsFor(*page));
         }
         area += std::int64_t{size.x} * size.y;
     }

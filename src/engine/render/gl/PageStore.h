@@ -40,6 +40,9 @@ private:
     /// How often the page is halved for the display of the moment.
     int HalvingsFor(const Texture& page) const;
     std::optional<glm::vec4> Place(const Texture& page);
+    /// Places a page whose size is known, and uploads it a few rows at a time as it is read: a page of 16 MB then
+    /// never adds that much to the peak of memory.
+    std::optional<glm::vec4> PlaceInStrips(const Texture& page);
     /// How many layers more would hold the pages of this frame from `first` on that have no place yet.
     std::size_t LayersWanted(std::span<const Texture* const> pages, std::size_t first);
     void StartOver(int layerCount);
