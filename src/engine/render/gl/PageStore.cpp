@@ -241,6 +241,11 @@ void PageStore::StartOver(int layerCount) {
     m_Layers.StartOver(layerCount);
 
     if (m_Texture != 0) Release();
+#ifdef __GLIBC__
+    // Software GL keeps the layers in the heap. What the heap holds free by then, such as the strips of pages read
+    // and the old layers, goes back to the system first, so that it does not stand beside the new ones at the peak.
+    malloc_trim(0);
+#endif
     glGenTextures(1, &m_Texture);
     glBindTexture(GL_TEXTURE_2D_ARRAY, m_Texture);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, k_Size, k_Size, layerCount);
