@@ -89,8 +89,8 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
             continue;
         // Plates that stand on either side of their dots, as two close cities' do, clear each other already.
         const float otherLeft = other->PlateLeft();
-        const bool isBeside = left + plate.x + spacing <= otherLeft ||
-                              otherLeft + other->m_Plate->Size().x * scale + spacing <= left;
+        const bool isBeside =
+            left + plate.x + spacing <= otherLeft || otherLeft + other->m_Plate->Size().x * scale + spacing <= left;
         const float gap = std::abs(Widget::Of(other->Object())->ScreenRect().Center().y - dot.y);
         // Over the other plate where it stands, which may itself have risen over a pin further south.
         const float clear = plate.y + spacing + other->m_Lift * scale;
