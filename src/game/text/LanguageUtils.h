@@ -18,7 +18,7 @@ public:
                                                                                    SystemLanguage::French,
                                                                                    SystemLanguage::Spanish};
     static constexpr std::array<std::string_view, k_GameLanguageCount> languageNameArray{
-        "English", "한국어", "日本語", "简体中文 ", "繁体中文", "Français", "Español"};
+        "English", "한국어", "日本語", "简体中文", "繁體中文", "Français", "Español"};
     static constexpr std::array<std::string_view, k_GameLanguageCount> cultureInfoArray{
         "en-US", "ko-KR", "ja-JP", "zh-CN", "zh-HK", "fr-FR", "es-ES"};
 

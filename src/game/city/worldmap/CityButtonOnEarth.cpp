@@ -49,9 +49,11 @@ void CityButtonOnEarth::KeepPlateClearOfEdges() {
     if (!m_Plate || edgeClearance <= 0 || !ShowsPlate()) return;
     const Rect screen = Widget::Of(*Object().Parent())->ScreenRect();
     const float dot = Widget::Of(Object())->ScreenRect().Center().x;
-    const float width = m_Plate->Size().x;
-    const bool fitsLeft = dot - width >= screen.min.x + edgeClearance;
-    const bool fitsRight = dot + width <= screen.max.x - edgeClearance;
+    const float scale = PixelsPerUnit();
+    const float width = m_Plate->Size().x * scale;
+    const float clearance = edgeClearance * scale;
+    const bool fitsLeft = dot - width >= screen.min.x + clearance;
+    const bool fitsRight = dot + width <= screen.max.x - clearance;
     const bool standsLeft = m_Plate->Pivot().x > 0.5f;
     if (standsLeft && !fitsLeft && fitsRight) m_Plate->SetPivot({0, m_Plate->Pivot().y});
     if (!standsLeft && !fitsRight && fitsLeft) m_Plate->SetPivot({1, m_Plate->Pivot().y});
@@ -73,14 +75,22 @@ bool CityButtonOnEarth::ShowsPlate() const {
     return targetTransform && button && button->isShowInfo() && targetTransform->facing() > 0;
 }
 
+float CityButtonOnEarth::PixelsPerUnit() const {
+    const float width = m_Plate->Size().x;
+    return width > 0 ? m_Plate->ScreenRect().Size().x / width : 1.0f;
+}
+
 float CityButtonOnEarth::PlateLeft() const {
-    return Widget::Of(Object())->ScreenRect().Center().x - m_Plate->Pivot().x * m_Plate->Size().x;
+    return Widget::Of(Object())->ScreenRect().Center().x - m_Plate->Pivot().x * m_Plate->ScreenRect().Size().x;
 }
 
 float CityButtonOnEarth::LiftOverNeighbours() const {
     if (!m_Plate || !ShowsPlate()) return 0;
     const Vec2 dot = Widget::Of(Object())->ScreenRect().Center();
-    const Vec2 plate = m_Plate->Size();
+    // Measured on the screen, whose pixels are the canvas's units only in a window of the canvas's own size.
+    const float scale = PixelsPerUnit();
+    const Vec2 plate = m_Plate->Size() * scale;
+    const float spacing = k_PlateSpacing * scale;
     const float left = PlateLeft();
     const float north = targetTransform->WorldPoint().y;
     float lift = 0;
@@ -92,14 +102,14 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
             continue;
         // Plates that stand on either side of their dots, as two close cities' do, clear each other already.
         const float otherLeft = other->PlateLeft();
-        const bool isBeside = left + plate.x + k_PlateSpacing <= otherLeft ||
-                              otherLeft + other->m_Plate->Size().x + k_PlateSpacing <= left;
+        const bool isBeside =
+            left + plate.x + spacing <= otherLeft || otherLeft + other->m_Plate->Size().x * scale + spacing <= left;
         const float gap = std::abs(Widget::Of(other->Object())->ScreenRect().Center().y - dot.y);
         // Over the other plate where it stands, which may itself have risen over a pin further south.
-        const float clear = plate.y + k_PlateSpacing + other->m_Lift;
+        const float clear = plate.y + spacing + other->m_Lift * scale;
         if (!isBeside && gap < clear) lift = std::max(lift, clear - gap);
     }
-    return lift;
+    return lift / scale;
 }
 
 float CityButtonOnEarth::DropUnderNeighbours() const {

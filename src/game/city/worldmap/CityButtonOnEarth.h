@@ -33,6 +33,8 @@ private:
     bool ShowsPlate() const;
     /// How far this plate rises to clear the plates of the pins beside it.
     float LiftOverNeighbours() const;
+    /// Screen pixels to one canvas unit, which differ once the window is larger or smaller than the canvas.
+    float PixelsPerUnit() const;
     /// Where the plate's left edge is on the screen, on whichever side of the dot it stands.
     float PlateLeft() const;
     /// Stands the plate over its dot, or hangs it below when standing would take it under the top bar.
