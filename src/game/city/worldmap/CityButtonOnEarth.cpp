@@ -38,9 +38,10 @@ void CityButtonOnEarth::PlacePlate() {
     if (!m_Plate || !ShowsPlate()) return Stand(lift);
     // A plate that hangs stays so until standing would leave it a plate's height to spare, so that it does not flip
     // back and forth while the globe turns.
-    const float top = Widget::Of(Object())->ScreenRect().Center().y + m_PlateAt.y + lift + m_Plate->Size().y;
-    const float limit = Widget::Of(*Object().Parent())->ScreenRect().max.y - topClearance;
-    const bool hangs = topClearance > 0 && top > limit - (m_Hangs ? m_Plate->Size().y : 0);
+    const float scale = PixelsPerUnit();
+    const float top = Widget::Of(Object())->ScreenRect().Center().y + (m_PlateAt.y + lift + m_Plate->Size().y) * scale;
+    const float limit = Widget::Of(*Object().Parent())->ScreenRect().max.y - topClearance * scale;
+    const bool hangs = topClearance > 0 && top > limit - (m_Hangs ? m_Plate->Size().y * scale : 0);
     if (hangs) return Hang(DropUnderNeighbours());
     Stand(lift);
 }
@@ -114,9 +115,11 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
 
 float CityButtonOnEarth::DropUnderNeighbours() const {
     const float dot = Widget::Of(Object())->ScreenRect().Center().y;
-    const Vec2 plate = m_Plate->Size();
+    const float scale = PixelsPerUnit();
+    const Vec2 plate = m_Plate->Size() * scale;
+    const float spacing = k_PlateSpacing * scale;
     const float left = PlateLeft();
-    const float top = dot - m_PlateAt.y;
+    const float top = dot - m_PlateAt.y * scale;
     float drop = 0;
     for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
         if (other.Get() == this || !other->m_Plate || !other->ShowsPlate() || !other->m_Hangs) continue;
@@ -124,12 +127,12 @@ float CityButtonOnEarth::DropUnderNeighbours() const {
         const float otherDot = Widget::Of(other->Object())->ScreenRect().Center().y;
         if (otherDot < dot || (otherDot == dot && other->Object().SiblingIndex() < Object().SiblingIndex())) continue;
         const float otherLeft = other->PlateLeft();
-        const bool isBeside = left + plate.x + k_PlateSpacing <= otherLeft ||
-                              otherLeft + other->m_Plate->Size().x + k_PlateSpacing <= left;
-        const float otherBottom = otherDot - other->m_PlateAt.y - other->m_Lift - other->m_Plate->Size().y;
-        if (!isBeside) drop = std::max(drop, top - otherBottom + k_PlateSpacing);
+        const bool isBeside =
+            left + plate.x + spacing <= otherLeft || otherLeft + other->m_Plate->Size().x * scale + spacing <= left;
+        const float otherBottom = otherDot - (other->m_PlateAt.y + other->m_Lift + other->m_Plate->Size().y) * scale;
+        if (!isBeside) drop = std::max(drop, top - otherBottom + spacing);
     }
-    return drop;
+    return drop / scale;
 }
 
 void CityButtonOnEarth::Stand(float lift) {
