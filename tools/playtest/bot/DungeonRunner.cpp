@@ -35,6 +35,8 @@ namespace {
 
 /// Before a dungeon whose way in could not be found is looked for again.
 constexpr double k_RestSeconds = 60;
+/// A short stint, such as a script's look at a city, stays in the city.
+constexpr double k_StintSeconds = 20 * 60;
 
 bool IsInDeck(const DungeonSave& dungeon, const std::string& cardID) {
     return std::ranges::find(dungeon.kaijuCardIDList, cardID) != dungeon.kaijuCardIDList.end();
@@ -81,7 +83,7 @@ std::optional<std::string> DungeonRunner::Due() {
 }
 
 bool DungeonRunner::Move(double now) {
-    if (now < m_RestUntil || !Due()) return false;
+    if (now < k_StintSeconds || now < m_RestUntil || !Due()) return false;
     // A boss's clock would run out while the bot is away.
     if (Monster::Instance().isGiant()) return false;
     HQManager& hq = HQManager::Instance();
@@ -92,7 +94,8 @@ bool DungeonRunner::Move(double now) {
 }
 
 bool DungeonRunner::AnswerPopup(double now) {
-    const std::optional<std::string> dungeonID = now < m_RestUntil ? std::nullopt : Due();
+    const bool isIdle = now < k_StintSeconds || now < m_RestUntil;
+    const std::optional<std::string> dungeonID = isIdle ? std::nullopt : Due();
     if (!dungeonID) return false;
     // The innermost screen is answered first.
     return AnswerHero() || AnswerDeck(*dungeonID) || AnswerReady(*dungeonID) || AnswerEntry(*dungeonID);
