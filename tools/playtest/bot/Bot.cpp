@@ -100,7 +100,8 @@ double Bot::TapsPerSecond() const {
 double Bot::Move() {
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
     // The question before a dispatch is answered yes, where other popups are declined.
-    if (IsInBattle() && (ConfirmDispatch() || m_Traveller.AnswerPopup() || m_Recruiter.AnswerPopup(Now()))) {
+    if (IsInBattle() && (ConfirmDispatch() || m_Traveller.AnswerPopup() || m_Recruiter.AnswerPopup(Now()) ||
+                         m_Dungeon.AnswerPopup(Now()))) {
         return k_GlanceSeconds;
     }
     // A popup that points at something of its own refuses to close until that is done.
@@ -110,9 +111,14 @@ double Bot::Move() {
     const double beat = m_Profile.beatSeconds;
     if (!IsInBattle()) return Prompts::LeaveTitle(m_Finger) ? k_GlanceSeconds : beat;
 
+    // A dungeon run is fought, and then left, with nothing else in mind.
+    const bool isInDungeon = DungeonRunner::IsRunning();
+    if (isInDungeon && m_Dungeon.Leave()) return k_GlanceSeconds;
     // A guide that waits behind the city's list shows no pointer until the list is closed.
     if (IsGuided() && m_Shopper.CloseList()) return k_GlanceSeconds;
-    if (!IsGuided() && (Dispatch() || m_Traveller.Move(Now()) || m_Colonist.Move(Now()) || m_Packs.Move(Now()))) {
+    if (!IsGuided() && !isInDungeon &&
+        (Dispatch() || m_Traveller.Move(Now()) || m_Colonist.Move(Now()) || m_Packs.Move(Now()) ||
+         m_Dungeon.Move(Now()))) {
         return k_GlanceSeconds;
     }
     // Otherwise the headquarters and the quick shop are for another day: the bot goes back to the fight.
@@ -124,8 +130,9 @@ double Bot::Move() {
     if (isTapping && SwipeFever()) return 0;
     if (!IsGuided()) {
         if (isTapping && SeizeChance()) return beat;
-        if (PlayCard() || m_Recruiter.Move(Now())) return k_GlanceSeconds;
-        if (const std::optional<double> pause = Now() >= m_NextThought ? Decide() : std::nullopt) return *pause;
+        if (PlayCard() || (!isInDungeon && m_Recruiter.Move(Now()))) return k_GlanceSeconds;
+        const bool isThinking = !isInDungeon && Now() >= m_NextThought;
+        if (const std::optional<double> pause = isThinking ? Decide() : std::nullopt) return *pause;
     }
     if (isTapping && !Input::TargetAt(Battlefield()).widget) m_Finger.Tap(Battlefield());
     return beat;

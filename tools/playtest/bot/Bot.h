@@ -5,6 +5,7 @@
 
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/Colonist.h"
+#include "tools/playtest/bot/DungeonRunner.h"
 #include "tools/playtest/bot/MemoryLog.h"
 #include "tools/playtest/bot/PaceLog.h"
 #include "tools/playtest/bot/PackBuyer.h"
@@ -73,6 +74,7 @@ private:
     Colonist m_Colonist{m_Finger};
     Recruiter m_Recruiter{m_Finger};
     PackBuyer m_Packs{m_Finger};
+    DungeonRunner m_Dungeon{m_Finger};
     PaceLog m_Pace;
     std::optional<MemoryLog> m_Memory;
 };

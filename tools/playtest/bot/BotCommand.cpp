@@ -79,6 +79,12 @@ const Value k_LastUnlock("pace.lastUnlockMinute", [] {
     for (const auto& [id, at] : LastPace().unlocks) last = std::max(last, MinutesTo(at));
     return last;
 });
+const Value k_FirstDungeon("pace.firstDungeonMinute", [] { return MinutesTo(LastPace().firstDungeon); });
+const Value k_DungeonRuns("pace.dungeonRuns", [] { return static_cast<int>(LastPace().dungeonRuns.size()); });
+const Value k_DungeonClears("pace.dungeonClears", [] {
+    return static_cast<int>(std::ranges::count_if(LastPace().dungeonRuns, &PaceLog::DungeonRun::isCleared));
+});
+const Value k_DungeonDays("pace.dungeonDays", [] { return LastPace().DungeonDays(); });
 const Value k_CitiesEntered("pace.citiesEntered", [] { return static_cast<int>(LastPace().arrivals.size()); });
 
 /// When the bot arrived in a city after the first: "pace.arrivalMinute.1" is the second city of the run.

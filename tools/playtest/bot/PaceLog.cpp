@@ -6,8 +6,12 @@
 #include "engine/scene/World.h"
 #include "game/battle/flow/BossTimer.h"
 #include "game/battle/monster/Monster.h"
+#include "game/core/DateTime.h"
 #include "game/core/MetaData.h"
 #include "game/shop/screen/ShopLoader.h"
+#include "game/stage_events/fever/FeverBonus.h"
+#include "game/stage_events/fever/FeverTime.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
@@ -78,6 +82,9 @@ PaceLog::Snapshot PaceLog::Snapshot::Take() {
 
 void PaceLog::Observe(double now) {
     m_Now = now;
+    // A dungeon run stands in for the city, whose figures wait for the return.
+    if (Dungeon::isDungeon && m_Last) return NoteDungeon();
+    if (m_IsInDungeon) NoteDungeonLeft();
     const Snapshot state = Snapshot::Take();
     if (!std::isfinite(state.coin + state.dps) || state.coin < 0) Fail("{} coins, {} DPS", state.coin, state.dps);
     // A trip lands in the first city, whose arrival would hide it.
@@ -244,6 +251,52 @@ void PaceLog::NoteRuns(const Snapshot& state) {
     }
 }
 
+void PaceLog::NoteDungeon() {
+    if (!m_IsInDungeon) {
+        m_IsInDungeon = true;
+        m_PowderBefore = Save().powder();
+        m_MoonstoneBefore = Save().moonstone();
+        m_RodadBefore = Save().rodad();
+        dungeonRuns.push_back({.dungeon = Dungeon::dungeonID,
+                               .level = Dungeon::GetCurrentLevel(),
+                               .at = m_Now,
+                               .day = DateTime::Now().ToString("yyyy-MM-dd")});
+        if (!firstDungeon) firstDungeon = m_Now;
+        Announce(fmt::format("entered {} at level {}", Dungeon::dungeonID, Dungeon::GetCurrentLevel()));
+    }
+    // The clear pays as its last monster falls, before the finish shows.
+    DungeonRun& run = dungeonRuns.back();
+    if (!run.isCleared && FeverTime::Instance().feverBonus->dungeonFinishObject->IsActive()) {
+        run.isCleared = true;
+        run.powder = Save().powder() - m_PowderBefore;
+        run.moonstone = Save().moonstone() - m_MoonstoneBefore;
+        run.rodad = Save().rodad() - m_RodadBefore;
+        Announce(fmt::format("cleared {} level {} for {} powder, {} moonstone and {} premium currency", run.dungeon,
+                             run.level, run.powder, run.moonstone, run.rodad));
+    }
+    // A run is play of its own, with its reward to win: no stall, and no wait with nothing to do.
+    m_LastIncome = m_Now;
+    nothingToBuy.Update(m_Now, true);
+    nothingToBuyInAll.Update(m_Now, true);
+    nothingToBuyByHour.Update(m_Now, true);
+}
+
+void PaceLog::NoteDungeonLeft() {
+    m_IsInDungeon = false;
+    m_WaveStart.reset();
+    const DungeonRun& run = dungeonRuns.back();
+    Announce(fmt::format("left {} after {}{}", run.dungeon, AsClock(m_Now - run.at),
+                         run.isCleared ? "" : ", its time having run out"));
+}
+
+int PaceLog::DungeonDays() const {
+    std::vector<std::string> days;
+    for (const DungeonRun& run : dungeonRuns) {
+        if (std::ranges::find(days, run.day) == days.end()) days.push_back(run.day);
+    }
+    return static_cast<int>(days.size());
+}
+
 void PaceLog::Announce(const std::string& milestone) {
     nothingNew.Update(m_Now, true);
     fmt::print("{:>6}  stage {:<3}  DPS {:>9}  {}\n", AsClock(m_Now), m_Last->stage,
@@ -291,6 +344,14 @@ void PaceLog::PrintSummary() const {
     fmt::print("  and in each hour:");
     for (const double seconds : nothingToBuyByHour.longest) fmt::print(" {:.0f}", seconds);
     fmt::print(" s\n");
+    fmt::print("first dungeon run: {}; {} runs on {} days, {} cleared\n", AsClock(firstDungeon), dungeonRuns.size(),
+               DungeonDays(), std::ranges::count_if(dungeonRuns, &DungeonRun::isCleared));
+    for (const DungeonRun& run : dungeonRuns) {
+        fmt::print("  {} at {}: {} level {}, {}\n", run.day, AsClock(run.at), run.dungeon, run.level,
+                   run.isCleared ? fmt::format("cleared for {} powder, {} moonstone, {} premium currency", run.powder,
+                                               run.moonstone, run.rodad)
+                                 : "out of time");
+    }
     for (const Arrival& arrival : arrivals) {
         fmt::print("arrived in {} at {}; its first boss fell after {}\n", arrival.city, AsClock(arrival.at),
                    AsClock(arrival.firstBossAfter));

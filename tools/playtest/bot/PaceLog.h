@@ -78,6 +78,20 @@ public:
     };
     /// Those decided: back at the best before, or out of the time that it took. The last run counts once it is.
     std::vector<Rerun> Reruns() const;
+    /// A movie dungeon run, and what its clear paid.
+    struct DungeonRun {
+        std::string dungeon;
+        int level = 0;
+        double at = 0;
+        /// The local date, by which the dungeons take turns.
+        std::string day;
+        bool isCleared = false;
+        int64_t powder = 0, moonstone = 0, rodad = 0;
+    };
+    std::vector<DungeonRun> dungeonRuns;
+    std::optional<double> firstDungeon;
+    /// The days on which the bot ran a dungeon at least once.
+    int DungeonDays() const;
     int bossesBeaten = 0;
     /// How often each of the early bosses won before it fell, or so far.
     int defeatsByBoss[k_EarlyBosses] = {};
@@ -119,6 +133,8 @@ private:
     void NoteUnlocks();
     void NoteTrip();
     void NoteRuns(const Snapshot& state);
+    void NoteDungeon();
+    void NoteDungeonLeft();
     void TimeWave();
     void Announce(const std::string& milestone);
 
@@ -134,4 +150,7 @@ private:
     double m_RunStart = 0;
     Best m_RunBest;
     std::vector<Rerun> m_Reruns;
+    bool m_IsInDungeon = false;
+    /// The wallet as the dungeon run began.
+    int64_t m_PowderBefore = 0, m_MoonstoneBefore = 0, m_RodadBefore = 0;
 };
