@@ -16,26 +16,30 @@
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/OnShow.h"
 #include "tools/playtest/bot/Shopper.h"
+#include "tools/playtest/bot/TimeTraveller.h"
 
 namespace {
 
 /// Before a pack that could not be reached is looked for again.
 constexpr double k_RestSeconds = 60;
 
-/// A premium pack is bought only while the purse holds this many times its price.
-constexpr double k_PremiumReserve = 2;
-
-bool IsFreePackReady(const ShopData& product) {
+bool IsFreeAndReady(const ShopData& product) {
     const DateTime now = DateTime::UtcNow();
-    return Save().GetExpireTime(product.productID) <= now && Save().shop().free.canPurchase(now);
+    return product.costType == MetaData::k_Time && Save().GetExpireTime(product.productID) <= now &&
+           Save().shop().free.canPurchase(now);
 }
 
 }  // namespace
 
-std::optional<std::string> PackBuyer::Wanted() {
+std::optional<std::string> PackBuyer::FreePackReady() {
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
-        if (product->costType == MetaData::k_Time && IsFreePackReady(*product)) return id;
+        if (IsFreeAndReady(*product)) return id;
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> PackBuyer::Wanted() {
+    if (std::optional<std::string> free = FreePackReady()) return free;
     std::optional<std::string> cheapest;
     float cheapestCost = 0;
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
@@ -44,7 +48,9 @@ std::optional<std::string> PackBuyer::Wanted() {
         cheapest = id;
         cheapestCost = product->costValue;
     }
-    if (cheapest && static_cast<double>(Save().rodad()) >= k_PremiumReserve * cheapestCost) return cheapest;
+    // The price of the next boosted trip stays in the purse: a pack is bought from what lies above it.
+    const double spare = static_cast<double>(Save().rodad() - TimeTraveller::BoostCost());
+    if (cheapest && spare >= cheapestCost) return cheapest;
     return std::nullopt;
 }
 
