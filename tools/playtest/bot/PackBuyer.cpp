@@ -16,7 +16,6 @@
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/OnShow.h"
 #include "tools/playtest/bot/Shopper.h"
-#include "tools/playtest/bot/TimeTraveller.h"
 
 namespace {
 
@@ -40,17 +39,16 @@ std::optional<std::string> PackBuyer::FreePackReady() {
 
 std::optional<std::string> PackBuyer::Wanted() {
     if (std::optional<std::string> free = FreePackReady()) return free;
-    std::optional<std::string> cheapest;
-    float cheapestCost = 0;
+    // Premium currency is saved up for the largest pack, whose rare cards come cheapest; the smaller ones are passed by.
+    std::optional<std::string> largest;
+    float largestCost = 0;
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
         if (product->costType != MetaData::k_Rodad || product->cardPackID.empty() || product->costValue <= 0) continue;
-        if (cheapest && product->costValue >= cheapestCost) continue;
-        cheapest = id;
-        cheapestCost = product->costValue;
+        if (largest && product->costValue <= largestCost) continue;
+        largest = id;
+        largestCost = product->costValue;
     }
-    // The price of the next boosted trip stays in the purse: a pack is bought from what lies above it.
-    const double spare = static_cast<double>(Save().rodad() - TimeTraveller::BoostCost());
-    if (cheapest && spare >= cheapestCost) return cheapest;
+    if (largest && static_cast<double>(Save().rodad()) >= largestCost) return largest;
     return std::nullopt;
 }
 
