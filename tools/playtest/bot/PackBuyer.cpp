@@ -39,7 +39,7 @@ std::optional<std::string> PackBuyer::FreePackReady() {
 
 std::optional<std::string> PackBuyer::Wanted() {
     if (std::optional<std::string> free = FreePackReady()) return free;
-    // Premium currency is saved up for the largest pack, whose rare cards come cheapest; the smaller ones are passed by.
+    // Premium currency is saved up for the largest pack, whose rare cards come cheapest; smaller ones are passed by.
     std::optional<std::string> largest;
     float largestCost = 0;
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
