@@ -467,6 +467,9 @@ private:
     void OpenFirstCity();
     /// Falls back on the first city when the current one did not survive a load, so that the game can still start.
     void EnsureCurrentCity();
+    /// Offers the dispatch to every city whose level the player has passed, as the level-up would have, so that a save
+    /// from before a city's level was lowered, or one written by hand, does not keep it locked for good.
+    void EnsureReachedCities();
     void PayMail(const MailItem& mail);
     /// Marks one operation on the wallet: the outermost of nested ones raises `onWalletOperation` as it ends.
     class WalletEntry;

@@ -61,6 +61,16 @@ void SaveData::EnsureCurrentCity() {
     if (!ContainsCity(currentCityID()) || !GameData::Instance().cities.contains(currentCityID())) OpenFirstCity();
 }
 
+void SaveData::EnsureReachedCities() {
+    for (const auto& [id, data] : GameData::Instance().cities) {
+        const bool isReached = data->use && data->openLevel >= 1 && data->openLevel <= level();
+        if (!isReached) continue;
+        AddCity(id);
+        if (const auto saved = GetCity(id); saved->phase == CitySave::Phase::Lock)
+            saved->phase = CitySave::Phase::CanDispatch;
+    }
+}
+
 NumberSet SaveData::totalCityDps() const {
     NumberSet total;
     for (const auto& [id, saved] : m_Cities) total += saved->dpsExceptCardEffect;

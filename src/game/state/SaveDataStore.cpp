@@ -65,6 +65,7 @@ void SaveData::LoadPrevOrSaveFirst() {
     LoadAll();
     AfterLoadData();
     EnsureCurrentCity();
+    EnsureReachedCities();
     ApplyOptions();
 }
 
@@ -273,6 +274,7 @@ bool SaveData::LoadAllFromUnitedData(std::string_view encryptedData, std::string
     ResetSave();
     sections.ReadAll(*texts);
     EnsureCurrentCity();
+    EnsureReachedCities();
     // Without this, the store would hold the new game until the upload that follows a load had got far enough.
     SaveAll();
     return true;

@@ -156,6 +156,28 @@ TEST_F(SaveDataStoreTest, LosingTheCurrentCityStillLeavesACityToPlay) {
     }
 }
 
+TEST_F(SaveDataStoreTest, ALoadedSaveOffersEveryCityWhoseLevelItHasPassed) {
+    for (const auto& [id, level] : {std::pair{"London_New", 5}, {"Sydney", 10}, {"Arizona", 15}}) {
+        CityData opening = *Tables().cities.at(id);
+        opening.openLevel = level;
+        Tables().cities[id] = Row(opening);
+    }
+    const auto phaseOf = [](const char* id) {
+        return Save().ContainsCity(id) ? std::optional(Save().GetCity(id)->phase) : std::nullopt;
+    };
+    Store().SetString("Core", R"({"currentCityID":"Tokyo_New","level":12})");
+    Store().SetString("Cities", R"({"Tokyo_New":{"cityID":"Tokyo_New","phase":2,"stage":39},)"
+                                R"("London_New":{"cityID":"London_New","phase":0,"stage":1}})");
+    Restart();
+
+    EXPECT_EQ(phaseOf("Tokyo_New"), CitySave::Phase::Open);
+    EXPECT_EQ(phaseOf("London_New"), CitySave::Phase::CanDispatch);
+    EXPECT_EQ(phaseOf("Sydney"), CitySave::Phase::CanDispatch);
+    EXPECT_EQ(Save().GetCity("Sydney")->missions.size(), 3);
+    EXPECT_EQ(phaseOf("Arizona"), std::nullopt);
+    EXPECT_EQ(Save().currentCity()->stage, 39);
+}
+
 TEST_F(SaveDataStoreTest, ManaIsRegainedWhileTheGameIsClosed) {
     Tables().constants["ManaRegenSpeed"] = 0.1;
     Tables().heros["Deep"] = Row(HeroData{.effectList = {{"ManaMax"}, {"ManaMax"}}});

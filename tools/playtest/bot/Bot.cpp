@@ -49,9 +49,19 @@ constexpr Vec2 k_Battlefield{0.5f, 0.67f};
 constexpr Vec2 k_HalfASwipe{220, 90};
 /// Well past the height at which a card is armed.
 constexpr float k_CardLift = 240;
+/// The middle of the headquarters' globe, as a share of the screen, and a drag that turns it by about a sixth.
+constexpr Vec2 k_GlobeMiddle{0.5f, 0.55f};
+constexpr Vec2 k_GlobeTurn{120, 0};
+/// Enough to bring every pin round once; after that the city is looked for again later.
+constexpr int k_GlobeTurnsToFindACity = 12;
+constexpr double k_DispatchRestSeconds = 5 * 60;
 
 Vec2 Battlefield() {
     return View::rect().max * k_Battlefield;
+}
+
+Vec2 Globe() {
+    return View::rect().max * k_GlobeMiddle;
 }
 
 bool IsInBattle() {
@@ -62,13 +72,16 @@ bool IsGuided() {
     return TutorialManager::Instance().isRunning();
 }
 
-/// The first city, in the table's order, whose level is reached and whose price the wallet holds.
+/// The last city, in the table's order, whose level is reached and whose price the wallet holds: a player who has
+/// passed several cities' levels goes to the furthest. The city in play is never dispatched to again.
 std::optional<std::string> AffordableCity() {
+    std::optional<std::string> furthest;
     for (const auto& [id, row] : GameData::Instance().cities) {
         const auto city = Save().GetCity(id);
-        if (city && city->phase == CitySave::Phase::CanDispatch && Save().coin() >= row->dispatchCost) return id;
+        const bool isOffered = city && city->phase == CitySave::Phase::CanDispatch && id != Save().currentCityID();
+        if (isOffered && Save().coin() >= row->dispatchCost) furthest = id;
     }
-    return std::nullopt;
+    return furthest;
 }
 
 }  // namespace
@@ -178,14 +191,26 @@ bool Bot::Shop() {
 }
 
 bool Bot::Dispatch() {
-    const std::optional<std::string> city = AffordableCity();
+    const std::optional<std::string> city = Now() < m_NextDispatch ? std::nullopt : AffordableCity();
     if (!city) return false;
     HQManager& hq = HQManager::Instance();
     if (!hq.isShown()) return m_Finger.TryTap(&MainCanvasManager::Instance().hqButton->Object());
     const DispatchCityPanel& panel = *hq.cityListPanel->dispatchCityPanel;
     if (panel.IsActive() && panel.cityId() == *city) return m_Finger.TryTap(&panel.dispatchButton->Object());
-    // The headquarters open on a city that has just reached its level; another is found by its pin.
-    return m_Finger.TryTap(World::FindObject("CityPin_" + *city).Get());
+    // The headquarters open on a city that has just reached its level; another is found by its pin, turning the globe
+    // until the pin comes round. One that cannot be found leaves the coins to the city in play for a while.
+    if (m_Finger.TryTap(World::FindObject("CityPin_" + *city).Get())) {
+        m_GlobeTurns = 0;
+        return true;
+    }
+    if (m_GlobeTurns >= k_GlobeTurnsToFindACity) {
+        m_GlobeTurns = 0;
+        m_NextDispatch = Now() + k_DispatchRestSeconds;
+        return false;
+    }
+    ++m_GlobeTurns;
+    m_Finger.Drag(Globe(), Globe() + k_GlobeTurn);
+    return true;
 }
 
 bool Bot::ConfirmDispatch() {

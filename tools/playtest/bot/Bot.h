@@ -67,6 +67,9 @@ private:
     BotProfile m_Profile;
     double m_StartTime = 0;
     double m_NextThought = 0;
+    /// Drags of the globe so far in search of the pin of a city to dispatch to, and when to look for one again.
+    int m_GlobeTurns = 0;
+    double m_NextDispatch = 0;
     int m_MovesInThought = 0;
     Finger m_Finger{m_Play};
     Shopper m_Shopper{m_Finger};

@@ -48,6 +48,8 @@ const Value k_FirstHero("pace.firstHeroMinute", [] { return MinutesTo(LastPace()
 const Value k_FirstMoonRun("pace.firstMoonRunMinute", [] { return MinutesTo(LastPace().firstMoonRun); });
 const Value k_MoonRunsStarted("pace.moonRunsStarted", [] { return LastPace().moonRunsStarted; });
 const Value k_MoonRunsCollected("pace.moonRunsCollected", [] { return LastPace().moonRunsCollected; });
+const Value k_RodadEarned("pace.rodadEarned", [] { return LastPace().rodad->earned; });
+const Value k_RodadSpent("pace.rodadSpent", [] { return LastPace().rodad->spent; });
 const Value k_FirstTrip("pace.firstTimeTravelMinute", [] { return MinutesTo(LastPace().firstTimeTravel); });
 const Value k_BestBefore("pace.bestBeforeTripMinutes", [] {
     const auto& best = LastPace().previousBest;
@@ -61,9 +63,9 @@ const Value k_LaterRuns("pace.laterRuns", [] { return LastPace().Reruns().size()
 const Value k_SlowerRuns("pace.slowerLaterRuns", [] {
     return std::ranges::count_if(LastPace().Reruns(), [](const PaceLog::Rerun& run) { return !run.isFaster(); });
 });
-/// The longest time with nothing to buy within any one hour of the run.
-const Value k_NothingToBuyInAnHour("pace.nothingToBuyInAnHourSeconds", [] {
-    const std::vector<double>& hours = LastPace().nothingToBuyByHour.longest;
+/// The longest time with nothing to buy, claim or collect within any one hour of the run.
+const Value k_NothingToDoInAnHour("pace.nothingToDoInAnHourSeconds", [] {
+    const std::vector<double>& hours = LastPace().nothingToDoByHour.longest;
     return hours.empty() ? 0 : std::ranges::max(hours);
 });
 /// When a battle city could first be dispatched to: "pace.unlockMinute.Moon".

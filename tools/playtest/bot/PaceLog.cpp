@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/scene/World.h"
 #include "game/battle/flow/BossTimer.h"
 #include "game/battle/monster/Monster.h"
 #include "game/core/DateTime.h"
 #include "game/core/MetaData.h"
+#include "game/shop/missions/MissionManager.h"
 #include "game/shop/screen/ShopLoader.h"
 #include "game/stage_events/fever/FeverBonus.h"
 #include "game/stage_events/fever/FeverTime.h"
@@ -16,6 +18,7 @@
 #include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
 #include "tools/playtest/Script.h"
+#include "tools/playtest/bot/PackBuyer.h"
 #include "tools/playtest/bot/Purchase.h"
 
 namespace {
@@ -77,11 +80,22 @@ PaceLog::Snapshot PaceLog::Snapshot::Take() {
     state.rodad = Save().rodad();
     state.areasAtWork = static_cast<int>(
         std::ranges::count_if(Save().GetAllArea(), [](const auto& entry) { return !entry.second->isReceiveReward; }));
+    const DateTime now = DateTime::UtcNow();
+    state.claimable = {
+        static_cast<int>(std::ranges::count_if(MissionManager::PlayedMissions(), &MissionSave::cleared)),
+        static_cast<int>(std::ranges::count_if(Save().GetAllAchievements(),
+                                               [](const auto& entry) { return entry.second->canReceiveReward(); })),
+        Save().MailCnt(),
+        static_cast<int>(std::ranges::count_if(
+            Save().GetAllArea(), [&](const auto& entry) { return Save().CanReceiveRewardArea(entry.first, now); })),
+        PackBuyer::FreePackReady() ? 1 : 0,
+        Save().loginBonus().CanTakeStamp(now) ? 1 : 0};
     return state;
 }
 
 void PaceLog::Observe(double now) {
     m_Now = now;
+    WatchWallet();
     // A dungeon run stands in for the city, whose figures wait for the return.
     if (Dungeon::isDungeon && m_Last) return NoteDungeon();
     if (m_IsInDungeon) NoteDungeonLeft();
@@ -107,7 +121,9 @@ void PaceLog::Observe(double now) {
     const bool canBuy = hasBought || Purchase::IsAnyAffordable();
     nothingToBuy.Update(now, canBuy);
     nothingToBuyInAll.Update(now, canBuy);
-    nothingToBuyByHour.Update(now, canBuy);
+    // A reward left standing is no new thing to do each second: what counts is one that comes up, or is taken.
+    const bool hasNewClaim = state.claimable != m_Last->claimable;
+    nothingToDoByHour.Update(now, canBuy || hasNewClaim);
     nothingBought.Update(now, hasBought);
     nothingNew.Update(now, false);
     TimeWave();
@@ -199,10 +215,20 @@ void PaceLog::NoteColony(const Snapshot& state) {
 
 void PaceLog::NoteRodad(const Snapshot& state) {
     const int64_t change = state.rodad - m_Last->rodad;
-    if (change > 0) rodadEarned += change;
-    if (change >= 0) return;
-    rodadSpent -= change;
-    Announce(fmt::format("spent {} premium currency, keeping {}", -change, state.rodad));
+    if (change < 0) Announce(fmt::format("spent {} premium currency, keeping {}", -change, state.rodad));
+}
+
+void PaceLog::WatchWallet() {
+    if (m_WatchedSave == &Save()) return;
+    m_WatchedSave = &Save();
+    Save().onWalletOperation.Add([book = std::weak_ptr(rodad)](const WalletOperation& operation) {
+        const int64_t change = operation.after.rodad - operation.before.rodad;
+        const auto open = book.lock();
+        if (!open || change == 0) return;
+        (change > 0 ? open->earned : open->spent) += std::abs(change);
+        const std::string_view reason = operation.reason.empty() ? "unnamed" : operation.reason;
+        open->byReason[fmt::format("{} {}", change > 0 ? "from" : "on", reason)] += change;
+    });
 }
 
 void PaceLog::NoteUnlocks() {
@@ -319,7 +345,8 @@ void PaceLog::PrintSummary() const {
     fmt::print("first hero: {}\n", AsClock(firstHero));
     fmt::print("first Moon run: {}; {} sent, {} collected\n", AsClock(firstMoonRun), moonRunsStarted,
                moonRunsCollected);
-    fmt::print("premium currency: {} earned, {} spent\n", rodadEarned, rodadSpent);
+    fmt::print("premium currency: {} earned, {} spent\n", rodad->earned, rodad->spent);
+    for (const auto& [reason, sum] : rodad->byReason) fmt::print("  {} {}\n", reason, sum);
     fmt::print("first time travel: {}\n", AsClock(firstTimeTravel));
     if (previousBest) {
         fmt::print("stage {} reached {} into the run before the last trip, and {} after it\n", previousBest->stage,
@@ -341,8 +368,8 @@ void PaceLog::PrintSummary() const {
     fmt::print("  without a purchase: {}\n", Describe(nothingBought));
     fmt::print("  without a milestone: {}\n", Describe(nothingNew));
     fmt::print("Over the whole run, the longest time with nothing to buy: {}\n", Describe(nothingToBuyInAll));
-    fmt::print("  and in each hour:");
-    for (const double seconds : nothingToBuyByHour.longest) fmt::print(" {:.0f}", seconds);
+    fmt::print("In each hour, the longest time with nothing to buy, claim or collect:");
+    for (const double seconds : nothingToDoByHour.longest) fmt::print(" {:.0f}", seconds);
     fmt::print(" s\n");
     fmt::print("first dungeon run: {}; {} runs on {} days, {} cleared\n", AsClock(firstDungeon), dungeonRuns.size(),
                DungeonDays(), std::ranges::count_if(dungeonRuns, &DungeonRun::isCleared));

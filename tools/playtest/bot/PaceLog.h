@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,12 +49,20 @@ public:
     std::optional<double> firstBoss, firstDefeat, comeback, torvanax, firstCard, firstShop, firstHero, firstMoonRun;
     /// Settlers sent to the Moon's areas, and runs whose reward came home.
     int moonRunsStarted = 0, moonRunsCollected = 0;
-    /// Premium currency earned and spent.
-    int64_t rodadEarned = 0, rodadSpent = 0;
+    /// Premium currency earned and spent, summed over the wallet's own operations, so that none made during a change
+    /// of city or a trip through time is missed.
+    struct RodadBook {
+        int64_t earned = 0, spent = 0;
+        /// What each reason that an operation gave added or took.
+        std::map<std::string, int64_t> byReason;
+    };
+    /// Shared with the wallet's listener, which outlives a copy of the log.
+    std::shared_ptr<RodadBook> rodad = std::make_shared<RodadBook>();
     Gap nothingToBuy, nothingBought, nothingNew;
     /// A game that has moved on to other cities must still offer something to buy there.
     Gap nothingToBuyInAll{.span = std::numeric_limits<double>::infinity()};
-    HourlyGap nothingToBuyByHour;
+    /// What the issue of a day's play counts: nothing to buy, and nothing new to claim or collect, nor claimed.
+    HourlyGap nothingToDoByHour;
     /// When each battle city could first be dispatched to, in the table's order; the first city is open from the start.
     std::vector<std::pair<std::string, std::optional<double>>> unlocks;
     std::vector<Arrival> arrivals;
@@ -120,6 +130,9 @@ private:
         /// The Moon's areas whose settlers are out, or whose reward waits.
         int areasAtWork = 0;
         int64_t rodad = 0;
+        /// How many of each kind of reward wait to be claimed or collected: missions, achievements, mail, the Moon's
+        /// runs, the free pack and the day's login stamp.
+        std::array<int, 6> claimable{};
 
         static Snapshot Take();
     };
@@ -130,6 +143,7 @@ private:
     void NoteVisits();
     void NoteColony(const Snapshot& state);
     void NoteRodad(const Snapshot& state);
+    void WatchWallet();
     void NoteUnlocks();
     void NoteTrip();
     void NoteRuns(const Snapshot& state);
@@ -140,6 +154,8 @@ private:
 
     double m_Now = 0;
     std::optional<Snapshot> m_Last;
+    /// The save whose wallet operations are being summed.
+    const void* m_WatchedSave = nullptr;
     double m_LastIncome = 0;
     int m_Defeats = 0;
     int m_DefeatStreak = 0;

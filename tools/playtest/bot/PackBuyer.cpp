@@ -22,29 +22,33 @@ namespace {
 /// Before a pack that could not be reached is looked for again.
 constexpr double k_RestSeconds = 60;
 
-/// A premium pack is bought only while the purse holds this many times its price.
-constexpr double k_PremiumReserve = 2;
-
-bool IsFreePackReady(const ShopData& product) {
+bool IsFreeAndReady(const ShopData& product) {
     const DateTime now = DateTime::UtcNow();
-    return Save().GetExpireTime(product.productID) <= now && Save().shop().free.canPurchase(now);
+    return product.costType == MetaData::k_Time && Save().GetExpireTime(product.productID) <= now &&
+           Save().shop().free.canPurchase(now);
 }
 
 }  // namespace
 
-std::optional<std::string> PackBuyer::Wanted() {
+std::optional<std::string> PackBuyer::FreePackReady() {
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
-        if (product->costType == MetaData::k_Time && IsFreePackReady(*product)) return id;
+        if (IsFreeAndReady(*product)) return id;
     }
-    std::optional<std::string> cheapest;
-    float cheapestCost = 0;
+    return std::nullopt;
+}
+
+std::optional<std::string> PackBuyer::Wanted() {
+    if (std::optional<std::string> free = FreePackReady()) return free;
+    // Premium currency is saved up for the largest pack, whose rare cards come cheapest; smaller ones are passed by.
+    std::optional<std::string> largest;
+    float largestCost = 0;
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
         if (product->costType != MetaData::k_Rodad || product->cardPackID.empty() || product->costValue <= 0) continue;
-        if (cheapest && product->costValue >= cheapestCost) continue;
-        cheapest = id;
-        cheapestCost = product->costValue;
+        if (largest && product->costValue <= largestCost) continue;
+        largest = id;
+        largestCost = product->costValue;
     }
-    if (cheapest && static_cast<double>(Save().rodad()) >= k_PremiumReserve * cheapestCost) return cheapest;
+    if (largest && static_cast<double>(Save().rodad()) >= largestCost) return largest;
     return std::nullopt;
 }
 

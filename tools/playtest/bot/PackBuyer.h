@@ -6,14 +6,16 @@
 class Finger;
 
 /// Takes the free supply pack from the headquarters' shop whenever its wait is over, and never the ad that shortens the
-/// wait; and the cheapest pack for Rodad while the purse holds twice its price. It declines the other offers that the
-/// shop puts forward.
+/// wait; and, with Rodad, only the largest pack, once the purse holds its whole price. It declines the other offers
+/// that the shop puts forward.
 class PackBuyer {
 public:
     explicit PackBuyer(Finger& finger) : m_Finger(finger) {}
 
     /// One move towards a pack; false when none is due, or the shop cannot be reached now.
     bool Move(double now);
+    /// The free pack, once its wait is over.
+    static std::optional<std::string> FreePackReady();
 
 private:
     /// The product to take now, if any.
