@@ -68,7 +68,8 @@ stage_chain() {
             start="start save tests/saves/tokyo_timetravel.json; $enter"
             cause='call InGameManager.TestAfterTimeTravel' after='wait 0' ;;
         Tutorial_MovieDungeon_*)
-            start="start save tests/saves/dungeon.json; $enter; forget Tutorial_MovieDungeon_01" cause='skip 2'
+            start="start save tests/saves/dungeon.json; $enter; forget Tutorial_MovieDungeon_01"
+            cause='skip 2; until tappable hqButton within 20; tap hqButton'
             after='wait 1; if visible hqRoot then call HQ.Close' ;;
         *) start="start fresh; $enter" ;;
     esac

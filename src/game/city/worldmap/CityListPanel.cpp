@@ -17,12 +17,15 @@
 #include "game/city/worldmap/DispatchCityPanel.h"
 #include "game/city/worldmap/PlanetMovement.h"
 #include "game/city/worldmap/SelectCityPanel.h"
+#include "game/collections/dungeon/MovieDungeonPopup.h"
 #include "game/core/AdsType.h"
 #include "game/core/EventManager.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
 #include "game/platform/cloud/CloudSave.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
+#include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GlobalUI.h"
@@ -39,6 +42,7 @@ void SetShown(Group& group, bool value) {
 void CityListPanel::OnCreated() {
     moonButton->onClick.Add(this, &CityListPanel::ShowMoon);
     movieStageButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenMovieDungeonPopup(); });
+    dungeonPlate->onClick.Add(this, [] { HQPopupManager::Instance().OpenMovieDungeonPopup(); });
     operatorButton->onClick.Add(this, [] { HQPopupManager::Instance().OpenOperatorRoomPopup(); });
     if (FreeShop) {
         FreeShop->onClick.Add(this,
@@ -53,8 +57,34 @@ void CityListPanel::OnEnabled() {
     UpdateUI();
     UpdateAchievementNewMark();
     UpdateOperatorImage();
+    CheckMovieDungeon();
+    ShowDungeonMonsters();
     if (CloudTip) CloudTip->SetActive(IsCloudTipDue(DateTime::UtcNow()));
     CallRepeating(k_UpdateUI_Interval, k_UpdateUI_Interval, {this, &CityListPanel::UpdateUI}, "UpdateUI");
+}
+
+void CityListPanel::CheckMovieDungeon() {
+    if (!TutorialManager::hasInstance() || TutorialManager::Instance().isRunning() || isCityPanelShown()) return;
+    // A time-travel reward still to be shown comes first; the lesson waits for the next look at the map.
+    if (Save().timeTravelRewardTimeShard != 0) return;
+    const auto lesson = GameData::Instance().tutorials.GetOrDefault(MetaData::k_TutorialID_Tutorial_MovieDungeon);
+    if (!lesson) return;
+    const int openingStage = static_cast<int>(lesson->triggerValue.ToDouble());
+    const auto tokyo = Save().GetCity(MetaData::k_CityID_Tokyo);
+    const bool isFarEnough = StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_TimeTravel) > 0 ||
+                             (tokyo && tokyo->stage >= openingStage);
+    if (!isFarEnough || Dungeon::FindOpenedDungeonList(DateTime::UtcNow()).empty()) return;
+    TutorialManager::Instance().Trigger(MetaData::k_TutorialTriggerType_OpenMovieDungeon, openingStage);
+}
+
+void CityListPanel::ShowDungeonMonsters() {
+    const auto dungeon = GameData::Instance().dungeons.at(MovieDungeonPopup::SelectOpenedFirstDungeon());
+    dungeonTitle->SetTextId(dungeon->nameTextID);
+    const Ref<Image> monsterImages[] = {monster1Image, monster2Image, monster3Image};
+    for (size_t index = 0; index < std::size(monsterImages) && index < dungeon->monsterIDList.size(); ++index) {
+        monsterImages[index]->SetSprite(GlobalUI::Instance().GetSprite_MonsterIcon(
+            dungeon->monsterIDList[index] + MetaData::k_AssetBundle_MonsterIconCircleSuffix));
+    }
 }
 
 void CityListPanel::UpdateOperatorImage() {

@@ -56,6 +56,10 @@ public:
     Ref<SceneObject> achievementNewImage;
     /// Bound here rather than in markup, as a guide lifts the button out of this panel while it points at it.
     Ref<Button> movieStageButton;
+    /// Beside that button: today's movie dungeon (or the first, when none shows today) and three of its cast.
+    Ref<Text> dungeonTitle;
+    Ref<Image> monster1Image, monster2Image, monster3Image;
+    Ref<Button> dungeonPlate;
     /// Opens the operator room; it shows her in the costume she wears.
     Ref<Button> operatorButton;
     Ref<Image> operatorImage;
@@ -118,7 +122,8 @@ public:
                      moonRewardMarkObject, enterMoonStageButton, areaSelectPanel, moonSideButtonsCanvasGroup,
                      moonButtonSurvivorText, settlerAnimator, settlerText, survivorText, moonstoneAnimator,
                      moonstoneText, areaButtonPanel, increaseSettlerPeriod, movieStageButton, operatorButton,
-                     operatorImage, ufoEventButton, ufoEventRemainText),
+                     operatorImage, ufoEventButton, ufoEventRemainText, dungeonTitle, monster1Image, monster2Image,
+                     monster3Image, dungeonPlate),
               OPTIONAL(earthObject, earthMovement, moonObject, moonMovement, achievementButton, achievementNewImage,
                        FreeShop, CloudTip),
               ACTIONS(ClearTarget, CloseCityPanels, ShowPanelButtons, ShowDeco, SetClosedCityListUI, SetOpenCityListUI,
@@ -134,6 +139,9 @@ private:
     void BeforeOpeningPanel(const std::string& cityID);
     void SetBackKey(bool value);
     void SetMoonBackKey(bool value);
+    /// Starts the movie dungeon's lesson once it can be played today and nothing else has the player's attention.
+    void CheckMovieDungeon();
+    void ShowDungeonMonsters();
     bool isMoonLocked() const;
     void ShowMoonButtons(bool value);
     void WriteCounters();
