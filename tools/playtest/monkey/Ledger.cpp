@@ -72,7 +72,9 @@ const std::array<Counter, 14> k_Counters{{
     {"kaijuCardSelectPopup/selectedCardCurrentPowderText", "powder",
      [](const WalletBalances& wallet) { return FormatNumber(wallet.powder); }},
     {"cardEnchantConfirmPopup/currentPowderText", "powder",
-     [](const WalletBalances& wallet) { return FormatGameText("CardPopup_MyCardPowder", FormatNumber(wallet.powder)); }},
+     [](const WalletBalances& wallet) {
+         return FormatGameText("CardPopup_MyCardPowder", FormatNumber(wallet.powder));
+     }},
     {"artifactLotsPopup/currentTimeShardText", "time shards",
      [](const WalletBalances& wallet) { return FormatNumber(wallet.timeShard); }},
     {"moonSideButtonsCanvasGroup/settlerText", "settlers",
