@@ -5,10 +5,10 @@ playtest="$1/playtest"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# harmed TEXT COMMANDS: the commands, then the monkey, must fail and say so.
+# harmed TEXT COMMANDS [SEED]: the commands, then the monkey, must fail and say so.
 harmed() {
     local output
-    if output=$("$playtest" --seed 1 --shots "$scratch" -e "$2" 2>&1) || [[ $output != *"$1"* ]]; then
+    if output=$("$playtest" --seed "${3:-1}" --shots "$scratch" -e "$2" 2>&1) || [[ $output != *"$1"* ]]; then
         printf 'The monkey did not say "%s" after: %s\n%s\n' "$1" "$2" "$output" | tail -20
         exit 1
     fi
@@ -16,10 +16,12 @@ harmed() {
 
 battle='start save tests/saves/tokyo_boss.json; include tests/play/enter.steps; until enemy.hittable within 20'
 harmed 'spinner has been up' "$battle; call GlobalUI.ShowCommonLoadingUI; monkey 1m"
-harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m"
 harmed 'stalled' 'start scene Gallery; monkey 6m'
+# Seed 6 stays in the battle long enough for the next two: a restart, or a trip to another scene and back, rightly
+# ends a pause and writes the counters afresh.
+harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m" 6
 # A counter that changes with no operation on the wallet.
-harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m"
+harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 6
 
 # A short run from a new game, with a restart between its halves, twice: both must leave the same store. The late
 # game's screens, played so, are same_save.sh's.

@@ -111,6 +111,12 @@ void BasePopup::ClosePopup() {
     }
 }
 
+void BasePopup::OnDisabled() {
+    // A screen hidden under a popup that is fading out rewinds its animation, whose end would never come to close it.
+    const bool isClosing = IsActive() && Get<Widget>()->swallowsInput;
+    if (isClosing && !Object().IsBeingDestroyed()) OnDeactive();
+}
+
 void BasePopup::OnDeactive() {
     std::erase(Shown(), Ref<BasePopup>(this));
     SetActive(false);

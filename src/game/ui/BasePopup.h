@@ -54,6 +54,8 @@ public:
 protected:
     /// An override must call this.
     void OnCreated() override;
+    /// An override must call this.
+    void OnDisabled() override;
 
     Ref<Animator> m_Animator;
     Callback m_OkCallback;

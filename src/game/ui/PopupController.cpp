@@ -83,6 +83,11 @@ void PopupController::OpenPopup() {
     request.popup->Init(request);
 }
 
+void PopupController::OnDisabled() {
+    // A hidden layer rewinds the dim's animation, whose end would never come to take the dim down.
+    if (m_IsDimLeaving && !Object().IsBeingDestroyed()) OnDeactive();
+}
+
 bool PopupController::isDimmed() const {
     return m_Animator && m_Animator->IsEnabled() && !m_IsDimLeaving;
 }

@@ -41,6 +41,7 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
+    void OnDisabled() override;
 
 private:
     void OpenPopup();

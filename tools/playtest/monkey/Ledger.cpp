@@ -2,12 +2,17 @@
 
 #include <array>
 #include <functional>
+#include <sstream>
 #include <string_view>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "game/core/MetaData.h"
+#include "game/core/StringUtils.h"
 #include "game/core/TextFormat.h"
 #include "game/state/SaveData.h"
+#include "game/tables/GameData.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Objects.h"
 #include "tools/playtest/Playthrough.h"
@@ -45,7 +50,9 @@ std::string AsAmount(NumberSet amount) {
     return amount.ToString();
 }
 
-const std::array<Counter, 9> k_Counters{{
+// Every figure on screen that shows a balance of the wallet as it stands. The citizens beside the Moon's button count
+// every survivor ever rescued, which is no balance, and prices and rewards are amounts, not balances.
+const std::array<Counter, 14> k_Counters{{
     {"CoinCounter/coinCounterText", "coins", [](const WalletBalances& wallet) { return AsAmount(wallet.coin); }},
     {"RodadCounter/rodadText", "premium currency",
      [](const WalletBalances& wallet) { return AsAmount(NumberSet(wallet.rodad)); }},
@@ -56,12 +63,26 @@ const std::array<Counter, 9> k_Counters{{
      [](const WalletBalances& wallet) { return Format("{0:N0}", wallet.moonstone); }},
     {"herosPopup/moonstoneCountText", "moonstone",
      [](const WalletBalances& wallet) { return FormatNumber(wallet.moonstone); }},
-    {"areaButtonPanel/moonstoneText", "moonstone",
+    {"moonSideButtonsCanvasGroup/moonstoneText", "moonstone",
      [](const WalletBalances& wallet) { return std::to_string(wallet.moonstone); }},
     {"hqTimeTravelPanel/ownTimeShardText", "time shards",
      [](const WalletBalances& wallet) { return FormatNumber(wallet.timeShard); }},
     {"kaijuCardSelectPopup/currentPowderText", "powder",
      [](const WalletBalances& wallet) { return FormatNumber(wallet.powder); }},
+    {"kaijuCardSelectPopup/selectedCardCurrentPowderText", "powder",
+     [](const WalletBalances& wallet) { return FormatNumber(wallet.powder); }},
+    {"cardEnchantConfirmPopup/currentPowderText", "powder",
+     [](const WalletBalances& wallet) {
+         return FormatGameText("CardPopup_MyCardPowder", FormatNumber(wallet.powder));
+     }},
+    {"artifactLotsPopup/currentTimeShardText", "time shards",
+     [](const WalletBalances& wallet) { return FormatNumber(wallet.timeShard); }},
+    {"moonSideButtonsCanvasGroup/settlerText", "settlers",
+     [](const WalletBalances& wallet) { return std::to_string(wallet.settler); }},
+    {"movieDungeonReadyPopup/enterCountText", "tickets",
+     [](const WalletBalances& wallet) {
+         return Format("{0} / {1}", wallet.ticket, GameData::ConstantInt(MetaData::k_ConstantID_TicketDayMax));
+     }},
 }};
 
 /// Gains that come many at a time, from every monster that falls or every spot that is swiped.
@@ -89,7 +110,18 @@ bool IsSaveLoaded() {
 
 }  // namespace
 
-Ledger::Ledger(const Playthrough& play) : m_Play(play) {}
+Ledger::Ledger(const Playthrough& play, std::string_view carried) : m_Play(play) {
+    std::istringstream words{std::string(carried)};
+    std::string name;
+    int looks = 0;
+    while (words >> name >> looks) m_Compared[name] = looks;
+}
+
+std::string Ledger::Carried() const {
+    std::string text;
+    for (const auto& [name, looks] : m_Compared) text += fmt::format("{} {} ", name, looks);
+    return text;
+}
 
 std::string Ledger::Entry::Key() const {
     return fmt::format("{}:{}:{}", name, reason, Changes(before, after));
@@ -165,6 +197,7 @@ void Ledger::WatchCounters() {
         const std::vector<SceneObject*> found = Objects::Matching(Word{.text = name});
         const std::optional<std::string> shown =
             !found.empty() && Objects::IsVisible(*found.front()) ? Objects::TextOf(*found.front()) : std::nullopt;
+        if (shown) ++m_Compared[name];
         if (!shown || *shown == counter.shows(held)) {
             m_WrongFor.erase(name);
             continue;
@@ -184,4 +217,18 @@ void Ledger::WatchCounters() {
              hasMoved ? fmt::format("which {} left there", last->second.Describe())
                       : std::string("with no operation on them since the books opened"));
     }
+}
+
+void Ledger::Finish() const {
+    std::vector<std::string> compared, never;
+    for (const Counter& counter : k_Counters) {
+        const auto found = m_Compared.find(std::string(counter.object));
+        if (found == m_Compared.end()) {
+            never.emplace_back(counter.object);
+        } else {
+            compared.push_back(fmt::format("{} {}", counter.object, found->second));
+        }
+    }
+    fmt::print("Counters held against the wallet, and how often: {}.\n", fmt::join(compared, ", "));
+    if (!never.empty()) fmt::print("Counters never on screen: {}.\n", fmt::join(never, ", "));
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "game/state/WalletOperation.h"
 
@@ -15,12 +16,16 @@ class Playthrough;
 /// holds, or one purchase or payout made twice at once. Times are in seconds of play of this process.
 class Ledger {
 public:
-    explicit Ledger(const Playthrough& play);
+    /// Takes up the counts of counters compared that `Carried` gave back, if any.
+    Ledger(const Playthrough& play, std::string_view carried);
 
     /// Call it after every move.
     void Observe();
     /// Compares the counters on screen with the wallet; now and then is enough, as they are given seconds to agree.
     void WatchCounters();
+    /// Which counters were on screen to be compared, how often, and which never were.
+    void Finish() const;
+    std::string Carried() const;
 
 private:
     /// An operation as the books keep it.
@@ -59,5 +64,7 @@ private:
     /// How long each counter on screen has shown what the wallet does not hold, while nothing held the game and no
     /// operation moved its currency, by the counter's name.
     std::map<std::string, double> m_WrongFor;
+    /// How many looks found each counter on screen, by the counter's name.
+    std::map<std::string, int> m_Compared;
     std::optional<double> m_LastLook;
 };

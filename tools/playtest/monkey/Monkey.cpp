@@ -19,6 +19,7 @@ constexpr std::string_view k_Seconds = "monkey.seconds";
 constexpr std::string_view k_Moves = "monkey.moves";
 constexpr std::string_view k_ProgressAt = "monkey.progressAt";
 constexpr std::string_view k_Screens = "monkey.screens";
+constexpr std::string_view k_Counters = "monkey.counters";
 
 constexpr size_t k_RecentMoves = 12;
 constexpr double k_LongestHold = 3;
@@ -60,6 +61,7 @@ Monkey::Monkey(Playthrough& play)
       m_Offset(CarriedOver(play, k_Seconds) - play.PlayedSeconds()),
       m_Moves(static_cast<std::int64_t>(CarriedOver(play, k_Moves))),
       m_Watchdog(CarriedOver(play, k_ProgressAt)),
+      m_Ledger(play, CarriedText(play, k_Counters)),
       m_Tour(CarriedText(play, k_Screens)) {}
 
 void Monkey::Play(double seconds) {
@@ -76,12 +78,13 @@ void Monkey::Play(double seconds) {
                 m_Tour.Look(Now());
             }
         }
+        m_Ledger.Finish();
         m_Tour.Finish(Now());
     } catch (const std::exception& exception) {
         Fail("after {} of play and {} moves, the last of them {}:\n  {}", AsClock(Now()), m_Moves, Recent(),
              exception.what());
     }
-    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt, k_Screens}) {
+    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt, k_Screens, k_Counters}) {
         m_Play.carried.remembered.erase(std::string(key));
     }
     fmt::print("The monkey made {} moves in {} of play{}.\n", m_Moves, AsClock(Now()),
@@ -115,6 +118,7 @@ void Monkey::MoveSensibly() {
 void Monkey::Wander() {
     const std::optional<size_t> goal = m_Tour.Choose(static_cast<size_t>(m_Random.Range(0, 1000)));
     if (!goal) return PressBack();
+    if (m_Tour.OpensInEventWindow(*goal)) AwaitEventWindow();
     // The whole way at once, as a player who knows where to go taps on while each page eases in.
     for (int pauses = 0; pauses < k_LongestWay && !m_Tour.IsShown(*goal); ++pauses) {
         if (const std::optional<Tour::Step> step = m_Tour.StepToward(*goal)) {
@@ -123,6 +127,16 @@ void Monkey::Wander() {
         }
         m_Play.RunSeconds(k_StepPause);
     }
+}
+
+void Monkey::AwaitEventWindow() {
+    if (!SaveData::hasInstance() || !Save().isLoaded()) return;
+    const SpecialStageSave& event = Save().specialStage();
+    // The window is set when the world map first shows after the last one; until then there is none to wait for.
+    const double wait = (event.openTimeUtcClient - DateTime::UtcNow()).totalSeconds();
+    if (event.IsOpenedClient() || wait <= 0 || wait > k_LongestClockShift) return;
+    // Somewhere in the window's first hour, which leaves time enough to reach the stage before it closes.
+    Do(fmt::format("clock on {:.0f}", wait + m_Random.Range(1.0f, 3600.0f)));
 }
 
 void Monkey::TapSomething() {
@@ -191,6 +205,7 @@ void Monkey::Relaunch(const std::string& command) {
     carried[std::string(k_Moves)] = fmt::format("{}", m_Moves);
     carried[std::string(k_ProgressAt)] = fmt::format("{}", m_Watchdog.progressAt());
     carried[std::string(k_Screens)] = m_Tour.Carried();
+    carried[std::string(k_Counters)] = m_Ledger.Carried();
     --m_Play.carried.nextLine;
     Do(command);
     Fail("the game did not restart");

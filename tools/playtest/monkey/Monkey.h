@@ -33,6 +33,8 @@ private:
     void MoveSensibly();
     /// A tap on the way to a screen not seen yet; a player finds every screen sooner or later.
     void Wander();
+    /// Sets the clock into the UFO event's next window, as a player who waits for the event, when it is near enough.
+    void AwaitEventWindow();
     void TapSomething();
     void TapAnywhere();
     void Swipe();
@@ -65,7 +67,7 @@ private:
     double m_Offset = 0;
     std::int64_t m_Moves = 0;
     Watchdog m_Watchdog{0};
-    Ledger m_Ledger{m_Play};
+    Ledger m_Ledger;
     Tour m_Tour;
     double m_NextLook = 0;
     std::deque<std::string> m_Recent;

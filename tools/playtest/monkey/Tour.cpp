@@ -32,7 +32,7 @@ std::optional<Vec2> TapFor(std::string_view name) {
 
 }  // namespace
 
-// The UFO event stage opens only in its window of the day, which a short run seldom meets; its own script plays it.
+// The UFO event stage's button shows only in the event's window, and its panel's way in is that of every city's.
 const std::vector<Tour::Screen> Tour::k_Screens = {
     {"battle", "hqButton", {}},
     {"missions", "missionPopup", {"Missions"}},
@@ -51,6 +51,11 @@ const std::vector<Tour::Screen> Tour::k_Screens = {
     {"operator room", "operatorRoomPopup", {"hqButton", "operatorButton"}},
     {"Moon", "areaButtonPanel", {"hqButton", "moonButton"}},
     {"dungeon", "movieDungeonPopup", {"hqButton", "movieStageButton"}},
+    {"UFO event stage",
+     "StageCanvas",
+     {"hqButton", "ufoEventButton", "selectCityPanel/enterButton"},
+     "selectCityPanel/eventInfoObject",
+     true},
 };
 
 Tour::Tour(std::string_view carried) {
@@ -83,7 +88,7 @@ void Tour::Look(double now) {
         if (showing && !std::exchange(m_Showing[name], true)) ++m_Visits[name];
         if (!showing) m_Showing[name] = false;
         // Checked until it is seen: once a screen's last tap can be made, the screen is within reach.
-        if (!m_ReachedAt.contains(name) && (showing || (!screen.way.empty() && TapFor(screen.way.back())))) {
+        if (!m_ReachedAt.contains(name) && (showing || LastTapOf(screen))) {
             m_ReachedAt[name] = now;
         }
     }
@@ -113,11 +118,18 @@ std::optional<Tour::Step> Tour::StepToward(size_t screen) const {
     const Screen& goal = k_Screens.at(screen);
     // The step nearest the screen that can be tapped now.
     for (auto step = goal.way.rbegin(); step != goal.way.rend(); ++step) {
-        if (const std::optional<Vec2> point = TapFor(*step)) {
+        const bool isLast = step == goal.way.rbegin();
+        if (const std::optional<Vec2> point = isLast ? LastTapOf(goal) : TapFor(*step)) {
             return Step{*point, fmt::format("a tap on {} on the way to the {}", *step, goal.name)};
         }
     }
     return std::nullopt;
+}
+
+std::optional<Vec2> Tour::LastTapOf(const Screen& screen) {
+    if (screen.way.empty()) return std::nullopt;
+    if (!screen.lastTapLeadsHereWith.empty() && !IsShowing(screen.lastTapLeadsHereWith)) return std::nullopt;
+    return TapFor(screen.way.back());
 }
 
 void Tour::Finish(double now) const {

@@ -28,6 +28,8 @@ public:
     };
     /// The tap of the screen's way nearest to it that can be made now.
     std::optional<Step> StepToward(size_t screen) const;
+    /// The screen opens only in the UFO event's window of the day, into which a player who wants it sets the clock.
+    bool OpensInEventWindow(size_t screen) const { return k_Screens.at(screen).opensInEventWindow; }
     std::string Carried() const;
     /// What was seen, how often, and what was not; fails for a screen that stayed within reach and unseen.
     void Finish(double now) const;
@@ -39,7 +41,12 @@ private:
         std::string_view shownBy;
         /// The taps that lead to it, from the battle.
         std::vector<std::string_view> way;
+        /// Visible while the way's last tap leads here, for a tap that leads elsewhere too; empty when it always does.
+        std::string_view lastTapLeadsHereWith = {};
+        bool opensInEventWindow = false;
     };
+    /// The way's last tap, when it can be made now and leads to the screen.
+    static std::optional<Vec2> LastTapOf(const Screen& screen);
     static const std::vector<Screen> k_Screens;
 
     /// How often each screen came into view, and since when it has been within reach, by the screen's name.

@@ -24,4 +24,5 @@ void LoadingPopup::OnEnabled() {
 
 void LoadingPopup::OnDisabled() {
     Device::KeepScreenAwake(false);
+    BasePopup::OnDisabled();
 }

@@ -24,6 +24,7 @@ void MoonstoneAdsPopup::OnEnabled() {
 
 void MoonstoneAdsPopup::OnDisabled() {
     CancelCalls("UpdateUI");
+    BasePopup::OnDisabled();
 }
 
 void MoonstoneAdsPopup::Init(const PopupInfo& popupInfo) {

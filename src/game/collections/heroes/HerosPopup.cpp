@@ -41,6 +41,7 @@ void HerosPopup::OnEnabled() {
 void HerosPopup::OnDisabled() {
     Save().RemoveHeroNewMarks();
     Save().SaveHeroNewMarks();
+    PausingPopup::OnDisabled();
 }
 
 void HerosPopup::Init(const PopupInfo& popupInfo) {
