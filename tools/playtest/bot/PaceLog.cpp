@@ -304,7 +304,7 @@ void PaceLog::NoteDungeon() {
     m_LastIncome = m_Now;
     nothingToBuy.Update(m_Now, true);
     nothingToBuyInAll.Update(m_Now, true);
-    nothingToBuyByHour.Update(m_Now, true);
+    nothingToDoByHour.Update(m_Now, true);
 }
 
 void PaceLog::NoteDungeonLeft() {
