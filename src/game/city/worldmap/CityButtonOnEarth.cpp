@@ -77,8 +77,10 @@ bool CityButtonOnEarth::ShowsPlate() const {
 }
 
 float CityButtonOnEarth::PixelsPerUnit() const {
+    // Before its first layout a plate has no size on the screen yet.
     const float width = m_Plate->Size().x;
-    return width > 0 ? m_Plate->ScreenRect().Size().x / width : 1.0f;
+    const float shown = m_Plate->ScreenRect().Size().x;
+    return width > 0 && shown > 0 ? shown / width : 1.0f;
 }
 
 float CityButtonOnEarth::PlateLeft() const {
