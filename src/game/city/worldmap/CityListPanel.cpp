@@ -80,11 +80,7 @@ void CityListPanel::CheckMovieDungeon() {
 void CityListPanel::ShowDungeonMonsters() {
     const auto dungeon = GameData::Instance().dungeons.at(MovieDungeonPopup::SelectOpenedFirstDungeon());
     dungeonTitle->SetTextId(dungeon->nameTextID);
-    const Ref<Image> monsterImages[] = {monster1Image, monster2Image, monster3Image};
-    for (size_t index = 0; index < std::size(monsterImages) && index < dungeon->monsterIDList.size(); ++index) {
-        monsterImages[index]->SetSprite(GlobalUI::Instance().GetSprite_MonsterIcon(
-            dungeon->monsterIDList[index] + MetaData::k_AssetBundle_MonsterIconCircleSuffix));
-    }
+    MovieDungeonPopup::ShowCast(*dungeon, {monster1Image, monster2Image, monster3Image});
 }
 
 void CityListPanel::UpdateOperatorImage() {

@@ -57,10 +57,13 @@ void MovieDungeonPopup::Init(const PopupInfo& popupInfo) {
     m_CanEnter = CanEnterDungeon();
     disableButtonImage->SetActive(!m_IsOpened || !m_CanEnter);
     costumeInfoButton->Object().SetActive(m_DungeonID == MetaData::k_DungeonID_OstrelIsland);
-    const Ref<Image> monsterImages[] = {monster1Image, monster2Image, monster3Image};
-    for (size_t index = 0; index < std::size(monsterImages) && index < m_Data->monsterIDList.size(); ++index) {
-        monsterImages[index]->SetSprite(
-            GlobalUI::Instance().GetSprite_MonsterIcon(m_Data->monsterIDList[index] + "_Icon_Circle"));
+    ShowCast(*m_Data, {monster1Image, monster2Image, monster3Image});
+}
+
+void MovieDungeonPopup::ShowCast(const DungeonData& dungeon, const Ref<Image> (&images)[3]) {
+    for (size_t index = 0; index < std::size(images) && index < dungeon.monsterIDList.size(); ++index) {
+        images[index]->SetSprite(GlobalUI::Instance().GetSprite_MonsterIcon(
+            dungeon.monsterIDList[index] + MetaData::k_AssetBundle_MonsterIconCircleSuffix));
     }
 }
 

@@ -33,6 +33,8 @@ public:
     bool CanEnterDungeon() const;
     /// The first dungeon showing by the device's clock, else the first of all.
     static std::string SelectOpenedFirstDungeon();
+    /// The first three monsters of a dungeon's cast, as round icons; the world map shows them too.
+    static void ShowCast(const DungeonData& dungeon, const Ref<Image> (&images)[3]);
     /// The day's tickets, once a day by network time; the dungeon being entered loses the buffs it had left.
     static void RefillTickets(std::string_view dungeonID, DateTime networkUtc);
 
