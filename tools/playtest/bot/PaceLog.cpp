@@ -316,7 +316,8 @@ void PaceLog::NoteTrip() {
 }
 
 void PaceLog::NoteRuns(const Snapshot& state) {
-    const Best here{.city = state.city, .order = CityOrder(state.city), .stage = state.stage, .after = m_Now - m_RunStart};
+    const Best here{
+        .city = state.city, .order = CityOrder(state.city), .stage = state.stage, .after = m_Now - m_RunStart};
     if (here.IsBeyond(m_RunBest)) m_RunBest = here;
     if (previousBest && !rebound && !previousBest->IsBeyond(here)) {
         rebound = m_Now - m_RunStart;

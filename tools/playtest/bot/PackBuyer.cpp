@@ -40,8 +40,8 @@ std::optional<std::string> PackBuyer::FreePackReady() {
 
 std::optional<std::string> PackBuyer::Wanted() {
     if (std::optional<std::string> free = FreePackReady()) return free;
-    // Premium currency is saved up for the largest pack, whose rare cards come cheapest; smaller ones are passed by. What
-    // the next boosted trip through time will cost stays in the purse.
+    // Premium currency is saved up for the largest pack, whose rare cards come cheapest; smaller ones are passed by.
+    // What the next boosted trip through time will cost stays in the purse.
     std::optional<std::string> largest;
     float largestCost = 0;
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
