@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/ApplicationManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/MetaData.h"
@@ -25,7 +26,7 @@ std::vector<Ref<BasePopup>> BasePopup::AllShown() {
     std::erase_if(Shown(), [](const Ref<BasePopup>& popup) { return !popup; });
     std::vector<Ref<BasePopup>> shown;
     std::ranges::copy_if(Shown(), std::back_inserter(shown),
-                         [](const auto& popup) { return popup->IsActiveInHierarchy(); });
+                         [](const auto& popup) { return Canvas::IsDrawn(popup->Object()); });
     return shown;
 }
 
