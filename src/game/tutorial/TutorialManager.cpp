@@ -1,14 +1,18 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/markup/Template.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/OfferwallManager.h"
 #include "game/battle/monster/Monster.h"
 #include "game/core/EventManager.h"
 #include "game/core/ListUtils.h"
 #include "game/hud/MainCanvasManager.h"
+#include "game/city/screens/InfoPopup.h"
+#include "game/hud/popups/InGamePopupManager.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
@@ -16,6 +20,8 @@
 #include "game/tutorial/TutorialButton.h"
 #include "game/tutorial/TutorialCommand.h"
 #include "game/tutorial/TutorialIndicatorGroup.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/PopupController.h"
 #include "game/ui/popups/NoticeBoard.h"
 
 DEFINE_COMPONENT(TutorialManager)
@@ -24,6 +30,10 @@ namespace {
 constexpr double k_CoinPollSeconds = 0.1;
 constexpr double k_IdleCompletionSeconds = 1;
 constexpr std::string_view k_IdleCompletion = "IdleCompletion";
+/// Raised by a screen for its own lesson, which is about that screen and so starts over it.
+constexpr std::array<std::string_view, 3> k_ScreenTriggers{MetaData::k_TutorialTriggerType_SelectHero,
+                                                           MetaData::k_TutorialTriggerType_SelectCard,
+                                                           MetaData::k_TutorialTriggerType_Costume};
 
 RowPtr<TutorialData> Step(std::string_view id) {
     return GameData::Instance().tutorials.at(id);
@@ -92,12 +102,40 @@ void TutorialManager::StartNextTutorial() {
         TriggerTimeTravelTutorial();
         return;
     }
+    // A new lesson waits for the popups that the player has open, rather than speak over them or point under them.
+    if (m_IsWaitingForPopups) return;
+    if (m_RootTutorialID.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front()))) {
+        StartRoutine(WaitForPopupsCoro());
+        return;
+    }
     m_RunningTutorialID = std::move(m_NextTutorialIDQueue.front());
     m_NextTutorialIDQueue.pop_front();
     m_IsTutorialRunning = true;
     Save().ignoreSave = true;
     if (m_RootTutorialID.empty()) m_RootTutorialID = m_RunningTutorialID;
     DoTutorialWithID(m_RunningTutorialID);
+}
+
+bool TutorialManager::IsKeptWaitingByPopups(const TutorialData& row) {
+    if (std::ranges::find(k_ScreenTriggers, row.triggerKey) != k_ScreenTriggers.end()) return false;
+    // The city's list stays open while the battle goes on, and the lessons that need it closed close it themselves.
+    BasePopup* cityList = InGamePopupManager::hasInstance() ? InGamePopupManager::Instance().infoPopup.Get() : nullptr;
+    const Ref<PopupController> cityLayer = cityList ? cityList->popupController() : nullptr;
+    const auto isInTheWay = [&](const Ref<BasePopup>& popup) { return popup.Get() != cityList; };
+    const auto isAboutToOpen = [&](const Ref<PopupController>& layer) {
+        return layer.Get() != cityLayer.Get() && layer->isOpening() && Canvas::IsDrawn(layer->Object());
+    };
+    return std::ranges::any_of(BasePopup::AllShown(), isInTheWay) ||
+           std::ranges::any_of(World::FindAll<PopupController>(), isAboutToOpen);
+}
+
+Routine TutorialManager::WaitForPopupsCoro() {
+    m_IsWaitingForPopups = true;
+    do {
+        co_await NextFrame();
+    } while (!m_NextTutorialIDQueue.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front())));
+    m_IsWaitingForPopups = false;
+    if (!m_IsTutorialRunning) StartNextTutorial();
 }
 
 void TutorialManager::DoTutorialWithID(std::string_view id) {

@@ -112,6 +112,8 @@ private:
     void OnTutorialComplete();
 
     Routine CoinPollCoro();
+    static bool IsKeptWaitingByPopups(const TutorialData& row);
+    Routine WaitForPopupsCoro();
     void OnStatisticsChanged(const std::string& key, double value);
     void OnMonsterAppearComplete();
     void OnFinishFeverBonus();
@@ -129,6 +131,7 @@ private:
 
     std::deque<std::string> m_NextTutorialIDQueue;
     bool m_IsTutorialRunning = false;
+    bool m_IsWaitingForPopups = false;
     std::string m_RunningTutorialID;
     std::string m_RootTutorialID;
 
