@@ -33,12 +33,17 @@ std::vector<Ref<BasePopup>> BasePopup::AllShown() {
 std::vector<Rect> BasePopup::ShownFrames() {
     std::vector<Rect> frames;
     for (const Ref<BasePopup>& popup : AllShown()) {
-        const Ref<SceneObject> frame = popup->Object().FindDescendant("Frame", Search::Active);
-        Widget* widget = frame ? Widget::Of(*frame) : nullptr;
-        // The open animation scales the frame about its middle; its full size is what it will cover.
-        if (widget) frames.push_back(Rect::Around(widget->ScreenRect().Center(), widget->Size()));
+        if (const std::optional<Rect> frame = popup->FrameRect()) frames.push_back(*frame);
     }
     return frames;
+}
+
+std::optional<Rect> BasePopup::FrameRect() const {
+    const Ref<SceneObject> frame = Object().FindDescendant("Frame", Search::Active);
+    Widget* widget = frame ? Widget::Of(*frame) : nullptr;
+    // The open animation scales the frame about its middle; its full size is what it will cover.
+    if (!widget) return std::nullopt;
+    return Rect::Around(widget->ScreenRect().Center(), widget->Size());
 }
 
 bool BasePopup::IsAnyShown(const BasePopup* except) {
