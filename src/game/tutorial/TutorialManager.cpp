@@ -105,6 +105,7 @@ void TutorialManager::StartNextTutorial() {
     // A new lesson waits for the popups that the player has open, rather than speak over them or point under them.
     if (m_IsWaitingForPopups) return;
     if (m_RootTutorialID.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front()))) {
+        m_IsWaitingForPopups = true;
         StartRoutine(WaitForPopupsCoro());
         return;
     }
@@ -130,7 +131,6 @@ bool TutorialManager::IsKeptWaitingByPopups(const TutorialData& row) {
 }
 
 Routine TutorialManager::WaitForPopupsCoro() {
-    m_IsWaitingForPopups = true;
     do {
         co_await NextFrame();
     } while (!m_NextTutorialIDQueue.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front())));
