@@ -74,11 +74,12 @@ bool IsLaterBranch(const SceneObject& first, const SceneObject& second) {
     return shared < a.size() && shared < b.size() && a[shared]->SiblingIndex() > b[shared]->SiblingIndex();
 }
 
-/// A popup on screen that does not hold the control and is drawn over it keeps the player from it.
+/// A popup on screen that does not hold the control and is drawn over it keeps the player from it. The city's list,
+/// which the battle goes on behind, does not: a guide leads past it, as the lessons' own waits do.
 bool IsUnderPopup(const SceneObject& control) {
     const Canvas* own = SortingCanvas(control);
     return own && std::ranges::any_of(BasePopup::AllShown(), [&](const Ref<BasePopup>& popup) {
-               if (control.IsInside(popup->Object())) return false;
+               if (popup == &CityList() || control.IsInside(popup->Object())) return false;
                const Canvas* other = SortingCanvas(popup->Object());
                if (!other) return false;
                if (other != own) return std::tuple(other->layer, other->order) > std::tuple(own->layer, own->order);

@@ -86,9 +86,13 @@ void TutorialManager::Trigger(std::string_view key, double value) {
 }
 
 void TutorialManager::Enque(const TutorialData& row) {
+    // A screen's own lesson goes ahead of one that waits for that screen to close.
+    const bool goesFirst = m_IsWaitingForPopups && !m_IsTutorialRunning && IsScreenLesson(row);
+    auto place = goesFirst ? m_NextTutorialIDQueue.begin() : m_NextTutorialIDQueue.end();
     for (std::string id = row.tutorialID; !id.empty(); id = Step(id)->nextTutorialID) {
-        m_NextTutorialIDQueue.push_back(id);
+        place = std::next(m_NextTutorialIDQueue.insert(place, id));
     }
+    if (goesFirst) m_IsWaitingForPopups = false;
     if (m_IsTutorialRunning) return;
     // A completion that was reported while nothing ran must not cut this chain's first step short.
     CancelCalls(k_IdleCompletion);
@@ -106,7 +110,6 @@ void TutorialManager::StartNextTutorial() {
     if (m_IsWaitingForPopups) return;
     if (m_RootTutorialID.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front()))) {
         m_IsWaitingForPopups = true;
-        StartRoutine(WaitForPopupsCoro());
         return;
     }
     m_RunningTutorialID = std::move(m_NextTutorialIDQueue.front());
@@ -117,8 +120,12 @@ void TutorialManager::StartNextTutorial() {
     DoTutorialWithID(m_RunningTutorialID);
 }
 
+bool TutorialManager::IsScreenLesson(const TutorialData& row) {
+    return std::ranges::find(k_ScreenTriggers, row.triggerKey) != k_ScreenTriggers.end();
+}
+
 bool TutorialManager::IsKeptWaitingByPopups(const TutorialData& row) {
-    if (std::ranges::find(k_ScreenTriggers, row.triggerKey) != k_ScreenTriggers.end()) return false;
+    if (IsScreenLesson(row)) return false;
     // The city's list stays open while the battle goes on, and the lessons that need it closed close it themselves.
     BasePopup* cityList = InGamePopupManager::hasInstance() ? InGamePopupManager::Instance().infoPopup.Get() : nullptr;
     const Ref<PopupController> cityLayer = cityList ? cityList->popupController() : nullptr;
@@ -130,10 +137,10 @@ bool TutorialManager::IsKeptWaitingByPopups(const TutorialData& row) {
            std::ranges::any_of(World::FindAll<PopupController>(), isAboutToOpen);
 }
 
-Routine TutorialManager::WaitForPopupsCoro() {
-    do {
-        co_await NextFrame();
-    } while (!m_NextTutorialIDQueue.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front())));
+void TutorialManager::OnFrame() {
+    // A lesson that popups kept waiting starts once they are gone.
+    if (!m_IsWaitingForPopups) return;
+    if (!m_NextTutorialIDQueue.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front()))) return;
     m_IsWaitingForPopups = false;
     if (!m_IsTutorialRunning) StartNextTutorial();
 }

@@ -103,6 +103,7 @@ public:
 
 protected:
     void OnStarted() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -112,8 +113,8 @@ private:
     void OnTutorialComplete();
 
     Routine CoinPollCoro();
+    static bool IsScreenLesson(const TutorialData& row);
     static bool IsKeptWaitingByPopups(const TutorialData& row);
-    Routine WaitForPopupsCoro();
     void OnStatisticsChanged(const std::string& key, double value);
     void OnMonsterAppearComplete();
     void OnFinishFeverBonus();
