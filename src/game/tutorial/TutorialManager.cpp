@@ -88,6 +88,7 @@ void TutorialManager::Trigger(std::string_view key, double value) {
 void TutorialManager::Enque(const TutorialData& row) {
     // A screen's own lesson goes ahead of one that waits for that screen to close.
     const bool goesFirst = m_IsWaitingForPopups && !m_IsTutorialRunning && IsScreenLesson(row);
+    if (row.tutorialID == m_RootTutorialID) m_RequeuedWhileRunning.insert(row.tutorialID);
     auto place = goesFirst ? m_NextTutorialIDQueue.begin() : m_NextTutorialIDQueue.end();
     for (std::string id = row.tutorialID; !id.empty(); id = Step(id)->nextTutorialID) {
         place = std::next(m_NextTutorialIDQueue.insert(place, id));
@@ -101,6 +102,7 @@ void TutorialManager::Enque(const TutorialData& row) {
 }
 
 void TutorialManager::StartNextTutorial() {
+    DropFinishedChains();
     if (m_NextTutorialIDQueue.empty()) {
         TriggerHeroTutorial();
         TriggerTimeTravelTutorial();
@@ -135,6 +137,20 @@ bool TutorialManager::IsKeptWaitingByPopups(const TutorialData& row) {
     };
     return std::ranges::any_of(BasePopup::AllShown(), isInTheWay) ||
            std::ranges::any_of(World::FindAll<PopupController>(), isAboutToOpen);
+}
+
+void TutorialManager::DropFinishedChains() {
+    // A chain queued again while it ran is over by its second turn, which would find the screens it leads through
+    // changed; all the more once popups have kept it waiting.
+    if (!m_RootTutorialID.empty()) return;
+    while (!m_NextTutorialIDQueue.empty() && Save().IsFinishedTutorial(m_NextTutorialIDQueue.front()) &&
+           m_RequeuedWhileRunning.erase(m_NextTutorialIDQueue.front()) > 0) {
+        std::string id = m_NextTutorialIDQueue.front();
+        while (!id.empty() && !m_NextTutorialIDQueue.empty() && m_NextTutorialIDQueue.front() == id) {
+            m_NextTutorialIDQueue.pop_front();
+            id = Step(id)->nextTutorialID;
+        }
+    }
 }
 
 void TutorialManager::OnFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "engine/scene/PrefabSingleton.h"
 #include "game/tutorial/TutorialIDs.h"
@@ -109,6 +110,7 @@ protected:
 private:
     void Enque(const TutorialData& row);
     void StartNextTutorial();
+    void DropFinishedChains();
     void DoAction(const TutorialData& row);
     void OnTutorialComplete();
 
@@ -133,6 +135,8 @@ private:
     std::deque<std::string> m_NextTutorialIDQueue;
     bool m_IsTutorialRunning = false;
     bool m_IsWaitingForPopups = false;
+    /// Chains triggered again while they ran, whose second turn is dropped once they are finished.
+    std::set<std::string> m_RequeuedWhileRunning;
     std::string m_RunningTutorialID;
     std::string m_RootTutorialID;
 
