@@ -1,6 +1,7 @@
 #include "engine/text/ShapedText.h"
 
 #include <memory>
+#include <string_view>
 
 #include <hb.h>
 #include <linebreak.h>
@@ -42,6 +43,22 @@ bool SplitsKoreanWord(char32_t before, char32_t after) {
 bool ContinuesSyllable(char32_t character) {
     return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー").find(character) !=
            std::u32string_view::npos;
+}
+
+bool IsLatinLetter(char32_t character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+/// A number keeps its unit, "20.25 K" or "3 m": no break at a blank between a digit and a word of one or two letters.
+bool SplitsNumberFromUnit(std::u32string_view characters, std::size_t next) {
+    if (next < 2 || characters[next - 1] != ' ' || characters[next - 2] < '0' || characters[next - 2] > '9') {
+        return false;
+    }
+    std::size_t end = next;
+    while (end < characters.size() && IsLatinLetter(characters[end])) {
+        ++end;
+    }
+    return end > next && end - next <= 2;
 }
 
 }  // namespace
@@ -108,6 +125,6 @@ void ShapedText::MarkBreaks() {
         const std::uint32_t next = m_Glyphs[i + 1].character;
         m_Glyphs[i].mayBreakAfter = next > m_Glyphs[i].character && breaks[next - 1] == LINEBREAK_ALLOWBREAK &&
                                     !SplitsKoreanWord(characters[next - 1], characters[next]) &&
-                                    !ContinuesSyllable(characters[next]);
+                                    !SplitsNumberFromUnit(characters, next) && !ContinuesSyllable(characters[next]);
     }
 }

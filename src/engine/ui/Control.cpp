@@ -70,14 +70,16 @@ void Control::OnDisabled() {
 
 void Control::PrepareFace(DrawList& list, WidgetPaint& paint) const {
     const float depression = Depression();
-    if (!interactable) {
+    if (!interactable || dimmed) {
         paint.isDisabled = true;
         paint.face = disabledSprite.get();
         if (!disabledSprite && greys) {
             list.ApplyLook(Look::Grey());
             list.Fade(k_GreyOpacity);
         }
-    } else if (pressedSprite) {
+    }
+    if (!interactable) return;
+    if (pressedSprite && !dimmed) {
         if (depression > 0.5f) paint.face = pressedSprite.get();
     } else if (shrinks && depression > 0) {
         const Rect rect = GetWidget().LaidOutRect();
@@ -89,7 +91,9 @@ void Control::PrepareFace(DrawList& list, WidgetPaint& paint) const {
 }
 
 void Control::PrepareChildren(DrawList& list) const {
-    const bool isSunk = interactable ? pressedSprite && Depression() > 0.5f : pressedSprite && disabledSprite;
+    // The disabled face is drawn sunk, so the children sink with it; a dimmed control shrinks under the finger.
+    const bool isSunk =
+        interactable && !dimmed ? pressedSprite && Depression() > 0.5f : pressedSprite && disabledSprite;
     if (!isSunk) return;
     list.SetToScreen(list.toScreen() * Affine{.origin = Object().WorldTransform().Direction({0, -sink})});
 }

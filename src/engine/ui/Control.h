@@ -23,6 +23,10 @@ public:
 
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool isInteractable);
+    /// A dimmed control wears its disabled face, yet still answers a press: an offer that cannot be paid for yet,
+    /// whose tap says what is short.
+    bool IsDimmed() const { return dimmed; }
+    void SetDimmed(bool isDimmed) { dimmed = isDimmed; }
     State GetState() const;
 
     static void SetSoundPlayer(std::function<void(std::string_view sound)> player);
@@ -36,7 +40,8 @@ public:
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
 
-    COMPONENT(Control, PointerHandler, FIELDS(interactable, pressedSprite, sink, disabledSprite, greys, shrinks, sound),
+    COMPONENT(Control, PointerHandler,
+              FIELDS(interactable, dimmed, pressedSprite, sink, disabledSprite, greys, shrinks, sound),
               ACTIONS(SetInteractable))
 
 protected:
@@ -51,6 +56,7 @@ private:
     float Depression() const;
 
     bool interactable = true;
+    bool dimmed = false;
     bool m_IsPressed = false;
     double m_ReleasedAt = -1;
 };

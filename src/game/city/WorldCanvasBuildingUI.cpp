@@ -9,6 +9,7 @@
 #include "game/hud/popups/InGamePopupManager.h"
 #include "game/stage_events/effects/EffectManager.h"
 #include "game/stage_events/effects/GameCanvasManager.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
@@ -45,6 +46,8 @@ bool WorldCanvasBuildingUI::CanAffordNextStep() const {
 }
 
 bool WorldCanvasBuildingUI::IsButtonOffered() const {
+    // A dungeon's run fights with the city's buildings as they stand: nothing is bought there.
+    if (Dungeon::isDungeon) return false;
     const bool isGuided = TutorialManager::hasInstance() && TutorialManager::Instance().isRunning();
     return !isGuided && m_BuildingController->IsActive() && !m_BuildingController->fireEvent() && CanAffordNextStep();
 }

@@ -59,6 +59,8 @@ std::string FormatNumber(float value, int decimals) {
     return FormatNumber(Widen(value), decimals);
 }
 
+FormatArgument::FormatArgument(NumberSet amount) : m_Value(std::string(Trim(amount.ToString()))) {}
+
 FormatArgument::FormatArgument(float number) : m_Value(Widen(number)) {}
 
 std::string FormatArgument::ToString(std::string_view style) const {

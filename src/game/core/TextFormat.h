@@ -24,7 +24,8 @@ public:
     FormatArgument(std::string text) : m_Value(std::move(text)) {}
     FormatArgument(std::string_view text) : m_Value(std::string(text)) {}
     FormatArgument(const char* text) : m_Value(std::string(text)) {}
-    FormatArgument(NumberSet amount) : m_Value(amount.ToString()) {}
+    /// Without the blank that ends an amount with no unit, which would double the one that follows it in a sentence.
+    FormatArgument(NumberSet amount);
     FormatArgument(std::integral auto number) : m_Value(static_cast<int64_t>(number)) {}
     FormatArgument(float number);
     FormatArgument(double number) : m_Value(number) {}

@@ -99,12 +99,12 @@ void UIEffectManager::StartRodadUseEffect(Vec2 position) {
 }
 
 void UIEffectManager::FeverClickEffect(Vec2 worldPosition) {
-    Take(feverClickEffectPrefab, FromWorld(worldPosition));
+    worldEffectPool->GetObject(feverClickEffectPrefab->name)->SetPosition(FromWorld(worldPosition));
 }
 
 void UIEffectManager::TapEffect(Vec2 anchoredPosition) {
     const Vec2 scatter = Random::Decoration().InsideUnitCircle() * tapEffectRandomRange;
-    Take(tapEffectPrefab, FromAnchored(anchoredPosition + scatter));
+    worldEffectPool->GetObject(tapEffectPrefab->name)->SetPosition(FromAnchored(anchoredPosition + scatter));
 }
 
 void UIEffectManager::StartHeroButtonEffect(SpritePtr sprite, std::string_view text, Vec2 position) {

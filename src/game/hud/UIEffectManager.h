@@ -20,6 +20,8 @@ class Particles;
 class UIEffectManager : public PrefabSingleton<UIEffectManager> {
 public:
     Ref<ObjectPool> uiEffectPool;
+    /// The sparks under a finger belong to the city: they stand over it, but under the HUD, its banners and popups.
+    Ref<ObjectPool> worldEffectPool;
     Asset<Template> feverClickEffectPrefab;
     Ref<Particles> flyingSparkEffect;
     Asset<Template> coinEarnEffectPrefab;
@@ -71,12 +73,12 @@ public:
     int GetCount(std::string_view objectName) const;
 
     COMPONENT(UIEffectManager, Component,
-              FIELDS(uiEffectPool, feverClickEffectPrefab, flyingSparkEffect, coinEarnEffectPrefab, coinAbsorbPrefab,
-                     coinAbsorbSwipePrefab, coinAbsorbMonsterPrefab, coinEarnTextEffectPrefab, coinAbsorbForceField,
-                     coinAbsorbCollisionPlane, rodadAbsorbPrefab, rodadEarnTextEffectPrefab, rodadAbsorbForceField,
-                     rodadAbsorbCollisionPlane, rodadUsePrefab, manaAbsorbPrefab, manaAbsorbForceField,
-                     manaAbsorbCollisionPlane, tapEffectPrefab, fullScreenWhiteGlow, tapEffectRandomRange,
-                     heroButtonEffectPrefab, coinArrivalSoundKey, rodadArrivalSoundKey),
+              FIELDS(uiEffectPool, worldEffectPool, feverClickEffectPrefab, flyingSparkEffect, coinEarnEffectPrefab,
+                     coinAbsorbPrefab, coinAbsorbSwipePrefab, coinAbsorbMonsterPrefab, coinEarnTextEffectPrefab,
+                     coinAbsorbForceField, coinAbsorbCollisionPlane, rodadAbsorbPrefab, rodadEarnTextEffectPrefab,
+                     rodadAbsorbForceField, rodadAbsorbCollisionPlane, rodadUsePrefab, manaAbsorbPrefab,
+                     manaAbsorbForceField, manaAbsorbCollisionPlane, tapEffectPrefab, fullScreenWhiteGlow,
+                     tapEffectRandomRange, heroButtonEffectPrefab, coinArrivalSoundKey, rodadArrivalSoundKey),
               ACTIONS(FullScreenWhiteGlow, SetFlySparkEffect))
 
 private:

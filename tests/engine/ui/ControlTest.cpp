@@ -1,3 +1,4 @@
+#include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -38,6 +39,24 @@ TEST_F(ControlTest, OnlyWhatIsMeantToBlockAClickDoes) {
         Tap({360, 640});
         EXPECT_EQ(clicks, expected) << markup;
     }
+}
+
+TEST_F(ControlTest, ADimmedControlLooksSwitchedOffButIsNot) {
+    ShowAndCount(k_Button);
+    Button& button = Find<Button>("x");
+    const auto looksOff = [&] {
+        DrawList list;
+        WidgetPaint paint;
+        button.PrepareFace(list, paint);
+        return paint.isDisabled;
+    };
+    EXPECT_FALSE(looksOff());
+    button.SetDimmed(true);
+    EXPECT_TRUE(looksOff());
+    Tap({360, 640});
+    EXPECT_EQ(clicks, 1);
+    button.SetDimmed(false);
+    EXPECT_FALSE(looksOff());
 }
 
 TEST_F(ControlTest, AWorldCanvasIsPressedThroughTheCamera) {

@@ -26,6 +26,7 @@ TEST(TextFormat, FillsPlaceholdersInTheirStyles) {
     EXPECT_EQ(Format("{0:N0} {1:N1} {2:N2}", -1234567, 1.15f, 1.005), "-1,234,567 1.2 1.01");
     EXPECT_EQ(Format("{0:00}:{1:0.0} {2:F1}", 7, 2.25, 1234.5), "07:2.3 1234.5");
     EXPECT_EQ(Format("{0} {1} {2}", 0.1f, 30.0, NumberSet(1500.0)), "0.1 30 1.50 K");
+    EXPECT_EQ(Format("{0} · {1}", NumberSet(225.0), NumberSet(1500.0)), "225 · 1.50 K");
     EXPECT_EQ(Format("{3} {x} {} {{0} {0", 5), "{3} {x} {} {5 {0");
     EXPECT_EQ(FormatNumber(2.5) + " " + FormatNumber(-0.4) + " " + FormatNumber(999.96, 1), "3 0 1,000.0");
 }

@@ -40,6 +40,8 @@ namespace {
 
 /// What a person takes to see what came up, and to read a page.
 constexpr double k_GlanceSeconds = 1;
+/// How long a lesson may show no pointer before the bot takes it to wait for a screen that is not open.
+constexpr double k_LessonPatienceSeconds = 20;
 constexpr double k_ReadingSeconds = 2;
 constexpr double k_SwipeSeconds = 0.25;
 /// To open the list, scroll it twice and buy.
@@ -66,10 +68,6 @@ Vec2 Globe() {
 
 bool IsInBattle() {
     return InGameManager::hasInstance() && InGameManager::Instance().started();
-}
-
-bool IsGuided() {
-    return TutorialManager::Instance().isRunning();
 }
 
 /// The last city, in the table's order, whose level is reached and whose price the wallet holds: a player who has
@@ -111,6 +109,7 @@ double Bot::TapsPerSecond() const {
 }
 
 double Bot::Move() {
+    NoteGuidance();
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
     // The question before a dispatch is answered yes, where other popups are declined.
     if (IsInBattle() && (ConfirmDispatch() || m_Traveller.AnswerPopup() || m_Recruiter.AnswerPopup(Now()) ||
@@ -124,24 +123,25 @@ double Bot::Move() {
     const double beat = m_Profile.beatSeconds;
     if (!IsInBattle()) return Prompts::LeaveTitle(m_Finger) ? k_GlanceSeconds : beat;
 
+    const bool isGuided = IsGuided();
     // A dungeon run is fought, and then left, with nothing else in mind.
     const bool isInDungeon = DungeonRunner::IsRunning();
     if (isInDungeon && m_Dungeon.Leave()) return k_GlanceSeconds;
     // A guide that waits behind the city's list shows no pointer until the list is closed.
-    if (IsGuided() && m_Shopper.CloseList()) return k_GlanceSeconds;
-    if (!IsGuided() && !isInDungeon &&
+    if (isGuided && m_Shopper.CloseList()) return k_GlanceSeconds;
+    if (!isGuided && !isInDungeon &&
         (Dispatch() || m_Traveller.Move(Now()) || m_Colonist.Move(Now()) || m_Packs.Move(Now()) ||
          m_Dungeon.Move(Now()))) {
         return k_GlanceSeconds;
     }
     // Otherwise the headquarters and the quick shop are for another day: the bot goes back to the fight.
-    if (!IsGuided() && (HQManager::Instance().isShown() || !World::FindAll<InGameShopPanel>().empty())) {
+    if (!isGuided && (HQManager::Instance().isShown() || !World::FindAll<InGameShopPanel>().empty())) {
         Input::Back();
         return k_GlanceSeconds;
     }
     const bool isTapping = TapsPerSecond() > 0;
     if (isTapping && SwipeFever()) return 0;
-    if (!IsGuided()) {
+    if (!isGuided) {
         if (isTapping && SeizeChance()) return beat;
         if (PlayCard() || (!isInDungeon && m_Recruiter.Move(Now()))) return k_GlanceSeconds;
         const bool isThinking = !isInDungeon && Now() >= m_NextThought;
@@ -149,6 +149,16 @@ double Bot::Move() {
     }
     if (isTapping && !Input::TargetAt(Battlefield()).widget) m_Finger.Tap(Battlefield());
     return beat;
+}
+
+void Bot::NoteGuidance() {
+    if (!TutorialManager::Instance().isRunning() || Prompts::PointedSpot()) m_LastGuidance = Now();
+}
+
+bool Bot::IsGuided() const {
+    // A lesson that points at a button of a screen closed before its pointer came up waits, as the game means it to,
+    // for that screen to be opened again; the bot plays on meanwhile, as a player would, and follows it when it does.
+    return TutorialManager::Instance().isRunning() && Now() - m_LastGuidance < k_LessonPatienceSeconds;
 }
 
 std::optional<double> Bot::Decide() {

@@ -50,6 +50,9 @@ private:
     // Each makes at most one move, and says whether it did.
     /// A purchase, claim, revenge or challenge, with the pause after it; nothing when none is worth making.
     std::optional<double> Decide();
+    void NoteGuidance();
+    /// Whether a lesson leads: one runs, and has pointed at something lately.
+    bool IsGuided() const;
     bool SwipeFever();
     bool SeizeChance();
     bool Shop();
@@ -67,6 +70,8 @@ private:
     BotProfile m_Profile;
     double m_StartTime = 0;
     double m_NextThought = 0;
+    /// When a lesson last pointed at something, or none ran.
+    double m_LastGuidance = 0;
     /// Drags of the globe so far in search of the pin of a city to dispatch to, and when to look for one again.
     int m_GlobeTurns = 0;
     double m_NextDispatch = 0;

@@ -73,6 +73,7 @@ PaceLog::Snapshot PaceLog::Snapshot::Take() {
         .dps = Purchase::Firepower(0)};
     for (const auto& [id, building] : city.buildings) {
         if (building->level > 0) state.grades[id] = building->grade;
+        state.levels += building->level;
     }
     for (const auto& [id, card] : Save().GetKaijuCards()) {
         if (card->coolTime > 0) state.coolingCards.push_back(id);
@@ -113,7 +114,7 @@ void PaceLog::Observe(double now) {
     if (!m_Last) m_Last = state;
 
     // A long spree in the city's list earns nothing, but it is no stall.
-    const bool hasBought = state.coin < m_Last->coin || state.dps > m_Last->dps;
+    const bool hasBought = state.coin < m_Last->coin || state.dps > m_Last->dps || state.levels > m_Last->levels;
     if (state.coin > m_Last->coin || hasBought) m_LastIncome = now;
     if (now - m_LastIncome > k_StallSeconds)
         Fail("stalled: nothing was earned or bought since {}", AsClock(m_LastIncome));

@@ -125,6 +125,8 @@ private:
         double dps = 0;
         /// Of each building that stands.
         std::map<std::string, int> grades;
+        /// Of all the city's buildings together: a purchase raises it even where the coins are too many to change.
+        int levels = 0;
         /// The cards waiting to be played again.
         std::vector<std::string> coolingCards;
         /// The Moon's areas whose settlers are out, or whose reward waits.

@@ -70,7 +70,7 @@ void BuildingListItem::UpdateFigures() {
     const bool isBuilt = m_Save->level > 0;
     const NumberSet dps = isBuilt ? m_Save->damage() / m_Save->speed : NumberSet();
     currentLevelText->SetText(isBuilt ? FormatGameText("Level", m_Save->level) : "");
-    currentDpsText->SetText(FormatGameText("DpsValue", Trim(dps.ToString())));
+    currentDpsText->SetText(FormatGameText("DpsValue", dps));
     dpsContributionRateText->SetText(isBuilt ? ShareText(dps, Save().currentCity()->dps) : "");
 }
 
@@ -98,7 +98,7 @@ void BuildingListItem::UpdateUpgradeButton() {
 void BuildingListItem::OfferLevels(Button& button, Text& costText, Text& gainText, int levels) const {
     button.SetInteractable(Save().CanUpgradeBuilding(buildingID, levels));
     costText.SetText(Save().CalculateUpgradeCost(buildingID, levels).ToString());
-    gainText.SetText(FormatGameText("DpsGain", Trim(DpsDiff(levels).ToString())));
+    gainText.SetText(FormatGameText("DpsGain", DpsDiff(levels)));
 }
 
 void BuildingListItem::OfferBoost() {

@@ -39,7 +39,7 @@ void GradePopup::Init(const PopupInfo& popupInfo) {
     buildingDescriptionText->SetText(building.GetBuildingDescriptionText(grade + 1));
     costText->SetText(m_Cost.ToString());
     cashText->SetText(FormatNumber(m_CashCost));
-    buildButton->SetInteractable(HasCoins());
+    ShowAffordability();
 
     BuildingOffer::PreviewUnit(*gradePopupBeforeUnitSelector, m_BuildingID, grade);
     gradePopupAfterUnitSelector->SetActive(false);
@@ -48,7 +48,13 @@ void GradePopup::Init(const PopupInfo& popupInfo) {
 }
 
 void GradePopup::OnFrame() {
+    ShowAffordability();
+}
+
+void GradePopup::ShowAffordability() {
     buildButton->SetInteractable(HasCoins());
+    // Short of premium currency, the button still answers, with the way to the shop.
+    cashButton->SetDimmed(Save().rodad() < m_CashCost);
 }
 
 bool GradePopup::HasCoins() const {

@@ -45,6 +45,7 @@ protected:
 
 private:
     bool HasCoins() const;
+    void ShowAffordability();
     void Buy(bool useCash);
     Routine LoadNextUnitAssetBundle(std::string nextUnitID);
     void UnloadNextUnitAssetBundle();

@@ -119,7 +119,7 @@ void InfoPopupBuildingItem::OfferLevel() {
     upgradeButtonColor.ApplyTo(*upgradeButton);
     upgradeButtonText->SetTextId("InfoPopup_LevelUp");
     upgradeCostText->SetText(m_Save->cost.ToString());
-    upgradeDpsText->SetText(FormatGameText("DpsGain", Trim((BuildingOffer::DpsGain(*m_Save, 1)).ToString())));
+    upgradeDpsText->SetText(FormatGameText("DpsGain", BuildingOffer::DpsGain(*m_Save, 1)));
 }
 
 void InfoPopupBuildingItem::OfferBoost() {
@@ -127,8 +127,7 @@ void InfoPopupBuildingItem::OfferBoost() {
     (boost.gradeUp ? upgradeButtonGradeUpColor : upgradeButtonBoostColor).ApplyTo(*upgradeButton);
     upgradeButtonText->SetTextId(boost.gradeUp ? "GradePopup_Title" : "InfoPopup_Boost");
     upgradeCostText->SetText(BuildingOffer::NextBoostCost(*m_Save).ToString());
-    upgradeDpsText->SetText(
-        FormatGameText("DpsGain", Trim((m_Save->dps() * boost.boostValue - m_Save->dps()).ToString())));
+    upgradeDpsText->SetText(FormatGameText("DpsGain", m_Save->dps() * boost.boostValue - m_Save->dps()));
 }
 
 bool InfoPopupBuildingItem::IsForSale() const {

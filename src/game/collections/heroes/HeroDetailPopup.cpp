@@ -84,7 +84,9 @@ void HeroDetailPopup::ShowNextLevel() {
     if (levelUpCostText) {
         const int64_t cost = m_Save->levelUpCost();
         levelUpCostText->SetText(std::to_string(cost));
-        levelUpCostText->color = Save().moonstone() < cost ? costNotEnoughColor : costNormalColor;
+        const bool isShort = Save().moonstone() < cost;
+        levelUpCostText->color = isShort ? costNotEnoughColor : costNormalColor;
+        if (levelUpButton) levelUpButton->SetDimmed(isShort);
     }
 }
 

@@ -118,7 +118,9 @@ void HerosPopup::RefreshMoonstone() {
     if (!canDraw) return;
     const int64_t cost = Save().GetHeroLotsCost();
     lotsCostText->SetText(std::to_string(cost));
-    lotsCostText->color = Save().moonstone() < cost ? costNotEnoughColor : costNormalColor;
+    const bool isShort = Save().moonstone() < cost;
+    lotsCostText->color = isShort ? costNotEnoughColor : costNormalColor;
+    lotsButton->SetDimmed(isShort);
 }
 
 void HerosPopup::ShowMoonstoneAni() {

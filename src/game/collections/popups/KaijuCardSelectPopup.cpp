@@ -158,6 +158,7 @@ void KaijuCardSelectPopup::ShowEnchantButton(const KaijuCardSave& card) {
     enchantButtonCostText->SetText(isMax ? ToGameText(MetaData::k_TextID_Max) : FormatNumber(cost));
     enchantButtonCostText->color = affordable ? enchantButtonCostTextOnColor : enchantButtonCostTextOffColor;
     enchantButtonArrowImage->SetEnabled(affordable && !isMax);
+    enchantButton->SetDimmed(!affordable && !isMax);
     enchantButtonText->SetTextId(evolves ? "CardPopup_Evolve" : "CardPopup_Enchant");
 }
 

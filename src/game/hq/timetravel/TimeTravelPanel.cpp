@@ -79,6 +79,7 @@ void TimeTravelPanel::RefreshArtifacts() {
     ownTimeShardText->SetText(FormatNumber(Save().timeShard()));
     costTimeShardText->SetText("(" + FormatNumber(Save().GetArtifactLotsCost()) + ")");
     lotsButton->SetActive(owned < all);
+    lotsButton->SetDimmed(Save().timeShard() < Save().GetArtifactLotsCost());
     for (const Ref<ArtifactItem>& item : artifactItemList) item->Refresh();
 }
 

@@ -66,6 +66,7 @@ void TimeTravelPopup::OnClickBoost() {
     confirmPanelCostText->SetText(FormatNumber(BoostCost()));
     const bool canPay = BoostCost() <= Save().rodad();
     confirmPanelCostText->color = canPay ? normalColor : notEnoughColor;
+    confirmPanelOkButton->SetDimmed(!canPay);
     if (canPay) {
         onClickConfirmOk = {this, [] { InGameManager::Instance().StartBoostTimeTravel(); }};
     } else {

@@ -38,7 +38,9 @@ void SpecialSupportPopup::Init(const PopupInfo& popupInfo) {
     normalRewardText->SetText(Save().currentCity()->supportingMoneyReward.ToString());
     specialRewardText->SetText(SpecialReward().ToString());
     costText->SetText(Format("{0:N0}", cost()));
-    costText->color = Save().rodad() < cost() ? costOffColor : costOnColor;
+    const bool isShort = Save().rodad() < cost();
+    costText->color = isShort ? costOffColor : costOnColor;
+    specialButton->SetDimmed(isShort);
 }
 
 void SpecialSupportPopup::OnClickSpecial() {

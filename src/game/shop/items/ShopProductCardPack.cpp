@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/StringUtils.h"
+#include "game/shop/Shop.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
 
@@ -19,6 +20,10 @@ void ShopProductCardPack::Init(const ShopData& product, Handler<const ShopData&>
     if (itemImage) itemImage->SetSprite(GlobalUI::Instance().GetSprite_Card(product.cardPackID));
     if (nameText) nameText->SetText(ToGameText(product.nameTextID));
     if (costText) costText->SetText(DoubleToString(product.costValue));
+}
+
+void ShopProductCardPack::OnFrame() {
+    button->SetDimmed(m_Data && !Shop::HasEnoughMoney(*m_Data));
 }
 
 void ShopProductCardPack::OnClick() {

@@ -26,6 +26,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// The wallet may change while the list shows: a price it cannot pay dims the button, which still says why.
+    void OnFrame() override;
 
     const ShopData* m_Data = nullptr;
     Handler<const ShopData&> m_OnClick;

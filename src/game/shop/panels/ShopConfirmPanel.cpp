@@ -34,6 +34,8 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
                             Handler<const ShopData&> onClickInfoButton, const std::string& costText) {
     OpenPanel();
     m_Product = &product;
+    // Bought with money, or on show: nothing in the wallet can fall short.
+    purchaseButton->SetDimmed(false);
     m_OnClickInfo = std::move(onClickInfoButton);
     const std::string& rewardType = product.rewardType;
     packCostTypeImage->SetSprite(CostTypeSprite(product.costType));
@@ -43,7 +45,7 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
         packNameText->SetText(pack ? ToGameText(pack->nameTextID) : std::string());
         packDescText->SetText(pack ? ToGameText(pack->descriptionTextID) : std::string());
         packCostText->SetText(Format("{0:N0}", product.costValue));
-        packCostText->color = hasEnoughMoney() ? costNormalColor : costNotEnoughColor;
+        ShowAffordability();
         if (freeButton) freeButton->SetActive(product.costType == MetaData::k_Time);
         if (infoButton) infoButton->SetActive(true);
     } else if (rewardType == MetaData::k_Shop_RewardType_AutoClick) {
@@ -53,7 +55,7 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
         packDescText->SetText(ToGameText(product.descriptionTextID));
         packCostText->SetText(product.costType == MetaData::k_Ad ? ToGameText(MetaData::k_TextID_UfoPopup_Watch)
                                                                  : Format("{0:N0}", product.costValue));
-        packCostText->color = hasEnoughMoney() ? costNormalColor : costNotEnoughColor;
+        ShowAffordability();
         if (infoButton) infoButton->SetActive(false);
     } else if (rewardType == MetaData::k_Shop_RewardType_Rodad && product.category == MetaData::k_Shop_Category_Rodad) {
         packCostText->SetText(costText);
@@ -67,6 +69,12 @@ void ShopConfirmPanel::Init(const ShopData& product, Handler<const ShopData&> on
         packCostText->SetText(costText);
     }
     m_OnPurchase = std::move(onPurchase);
+}
+
+void ShopConfirmPanel::ShowAffordability() {
+    const bool canPay = hasEnoughMoney();
+    packCostText->color = canPay ? costNormalColor : costNotEnoughColor;
+    purchaseButton->SetDimmed(!canPay);
 }
 
 void ShopConfirmPanel::PayBehindOverlay(Handler<const ShopData&> onPaid) {

@@ -33,6 +33,8 @@ public:
     virtual void ClosePanel();
     void OnClickInfo();
     bool hasEnoughMoney() const;
+    /// The price in its colour, and the button dimmed while the wallet is short.
+    void ShowAffordability();
     /// The good asked about; none before the first question.
     const ShopData* product() const { return m_Product; }
     SpritePtr CostTypeSprite(const std::string& costType) const;

@@ -29,7 +29,7 @@ void ShopConfirmPanelToday::Init(const ShopData& product, Handler<const ShopData
     packNameText->SetText(ToGameText(product.nameTextID));
     packDescText->SetText(ToGameText(product.descriptionTextID));
     packCostText->SetText(Format("{0:N0}", Save().shop().today.cost()));
-    packCostText->color = hasEnoughMoney() ? costNormalColor : costNotEnoughColor;
+    ShowAffordability();
     cardUI->Init(Save().shop().today.cardId, {}, false);
     UpdateCardText();
     UpdateCountText();
