@@ -4,6 +4,7 @@
 
 #include "engine/animation/Puppet.h"
 #include "engine/animation/StateBehaviour.h"
+#include "engine/core/Prefetch.h"
 #include "engine/os/Random.h"
 #include "engine/scene/ActiveList.h"
 #include "engine/scene/World.h"
@@ -15,21 +16,43 @@ namespace {
 constexpr int k_MaxClipEndsAnUpdate = 256;
 
 ActiveList<Animator> g_Running;
+/// The running animators that have had no update since they were shown or rewound, in the order of `g_Running`, so
+/// that the latecomers' step need not look at every animator of a crowded scene.
+ActiveList<Animator> g_Unentered;
+/// A running animator was rewound, and so joined `g_Unentered` out of the order of `g_Running`.
+bool g_UnenteredOutOfOrder = false;
 }  // namespace
 
 /// The animators' share of a frame.
 struct AnimatorSteps {
     static void Update() {
-        g_Running.ForEach([](Animator& animator) {
+        const auto advance = [](Animator& animator) {
             const float seconds = (animator.unscaled ? Time::UnscaledDelta() : Time::Delta()) * animator.speed;
             Guarded(&animator, [&] { animator.Advance(seconds); });
+        };
+        g_Running.ForEach(advance, [](const Animator& animator, int steps) {
+            if (steps == 4) return Prefetch(&animator, sizeof(Animator));
+            if (!animator.m_Puppet) return;
+            if (steps == 3) {
+                Prefetch(&animator.Object(), sizeof(SceneObject));
+                Prefetch(animator.m_Parameters.data());
+                Prefetch(animator.m_Puppet.get(), sizeof(Puppet));
+            } else {
+                animator.m_Puppet->Prefetch(steps);
+            }
         });
     }
 
     /// What was shown too late for this frame's update must not flash up in its old pose.
     static void PoseLatecomers() {
-        g_Running.ForEach([](Animator& animator) {
+        const auto pose = [](Animator& animator) {
             if (!animator.m_HasEntered) Guarded(&animator, [&] { animator.ShowComingPose(); });
+        };
+        if (!std::exchange(g_UnenteredOutOfOrder, false)) return g_Unentered.ForEach(pose);
+        g_Running.ForEach(pose);
+        g_Unentered.Clear();
+        g_Running.ForEach([](Animator& animator) {
+            if (!animator.m_HasEntered) g_Unentered.Add(&animator);
         });
     }
 };
@@ -42,10 +65,13 @@ Animator::~Animator() = default;
 
 void Animator::OnEnabled() {
     g_Running.Add(this);
+    // Disabling rewinds, so it has not entered.
+    g_Unentered.Add(this);
 }
 
 void Animator::OnDisabled() {
     g_Running.Remove(this);
+    if (!m_HasEntered) g_Unentered.Remove(this);
     Rewind();
 }
 
@@ -62,6 +88,10 @@ void Animator::SetAnimation(Asset<Animation> newAnimation) {
         m_Puppet->StartPose();
         m_Puppet->Apply();
     }
+    if (IsRunning() && m_HasEntered) {
+        g_Unentered.Add(this);
+        g_UnenteredOutOfOrder = true;
+    }
     Rewind();
     animation = std::move(newAnimation);
     m_Puppet.reset();
@@ -73,6 +103,7 @@ bool Animator::Prepare() {
     if (m_Puppet || !animation) return m_Puppet != nullptr;
     m_Puppet = std::make_unique<Puppet>(*animation, Object());
     m_Parameters.resize(animation->parameters.size());
+    m_ClosedFrom = k_Unchecked;
     m_FadeFrom.resize(animation->channels.size());
     AllBehaviours();
     return true;
@@ -95,6 +126,7 @@ void Animator::Set(std::string_view name, Parameter value) {
     if (index < 0) return;
     m_Parameters.resize(animation->parameters.size());
     m_Parameters[index] = value;
+    m_ClosedFrom = k_Unchecked;
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -106,6 +138,7 @@ void Animator::ResetAllTriggers() {
     for (Parameter& parameter : m_Parameters) {
         if (parameter.isTrigger) parameter = {};
     }
+    m_ClosedFrom = k_Unchecked;
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -155,17 +188,22 @@ void Animator::Consume(const Transition& transition) {
     for (const Transition::Condition& condition : transition.conditions) {
         if (m_Parameters[condition.parameter].isTrigger) m_Parameters[condition.parameter] = {};
     }
+    m_ClosedFrom = k_Unchecked;
 }
 
 bool Animator::TakeDueTransitions() {
     const bool isFirstUpdate = !std::exchange(m_HasEntered, true);
+    if (isFirstUpdate) g_Unentered.Remove(this);
     if (m_RequestedState != k_NoState) return ChangeState(std::exchange(m_RequestedState, k_NoState), -1);
     if (isFirstUpdate) {
         const Transition* entry = FirstOpen(animation->entryTransitions, false);
         if (!(entry ? Take(*entry) : ChangeState(0, 0))) return false;
     }
-    const Transition* interruption = OpenInterruption(m_State);
-    if (interruption && !Take(*interruption)) return false;
+    if (m_State != m_ClosedFrom) {
+        const Transition* interruption = OpenInterruption(m_State);
+        if (!interruption) m_ClosedFrom = m_State;
+        if (interruption && !Take(*interruption)) return false;
+    }
     if (isFirstUpdate) m_FadeLeft = 0;
     return true;
 }

@@ -84,6 +84,8 @@ private:
     };
 
     static constexpr int k_NoState = -1;
+    /// For `m_ClosedFrom`: no state is known to be closed.
+    static constexpr int k_Unchecked = -2;
 
     void Set(std::string_view name, Parameter value);
     const std::vector<Attached>& AllBehaviours();
@@ -115,6 +117,9 @@ private:
     float m_FadeLength = 0, m_FadeLeft = 0;
     size_t m_NextEvent = 0;
     unsigned m_Run = 0;  ///< Changes at each rewind.
+    /// The state from which no interruption was open when the parameters were last as they are, so that a frame
+    /// need not test every transition again while nothing changes.
+    int m_ClosedFrom = k_Unchecked;
     bool m_HasEntered = false;
     bool m_IsPoseStale = true;
     std::vector<Parameter> m_Parameters;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animation/StateBehaviour.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/DrawGroup.h"
 
 using Property = Channel::Property;
@@ -64,7 +65,7 @@ bool Puppet::Bind(int channel, SceneObject& part) {
 void Puppet::BindJoint(int channel, SceneObject& part) {
     const Property property = m_Animation->channels[channel].property;
     Joint& joint = FindOrAdd(m_Joints, [&part](const Joint& it) { return it.object == &part; });
-    if (!joint.object) joint = {.object = &part, .first = m_JointChannels.size()};
+    if (!joint.object) joint = {.object = &part, .address = &part, .first = m_JointChannels.size()};
     m_JointChannels.insert(m_JointChannels.begin() + static_cast<std::ptrdiff_t>(joint.first), {channel, property});
     ++joint.count;
     joint.keyedProperties |= 1U << static_cast<unsigned>(property);
@@ -112,6 +113,32 @@ bool Puppet::BindPicture(int channel, SceneObject& part) {
 std::span<float> Puppet::StartPose() {
     std::ranges::copy(m_Neutral, m_Values.begin());
     return m_Values;
+}
+
+void Puppet::Prefetch(int steps) const {
+    if (steps > 1) {
+        ::Prefetch(m_Values.data());
+        ::Prefetch(m_Neutral.data());
+        ::Prefetch(m_Joints.data(), m_Joints.size() * sizeof(Joint));
+        ::Prefetch(m_JointChannels.data());
+        ::Prefetch(m_Paints.data(), m_Paints.size() * sizeof(Paint));
+        ::Prefetch(m_Pictures.data(), m_Pictures.size() * sizeof(Picture));
+        return;
+    }
+    for (const Joint& joint : m_Joints) {
+        joint.object.PrefetchSlot();
+        ::Prefetch(joint.address, sizeof(SceneObject));
+    }
+    for (const Paint& paint : m_Paints) {
+        paint.owner.PrefetchSlot();
+        ::Prefetch(paint.field);
+        ::Prefetch(paint.channels.data());
+    }
+    for (const Picture& picture : m_Pictures) {
+        picture.owner.PrefetchSlot();
+        ::Prefetch(picture.field);
+        ::Prefetch(picture.frames.data());
+    }
 }
 
 void Puppet::Apply() {

@@ -20,6 +20,9 @@ public:
     std::span<float> StartPose();
     std::span<float> Values() { return m_Values; }
     void Apply();
+    /// Asks for the memory that posing reads, ahead of time (see Prefetch.h): at 2 its lists, at 1 what they name,
+    /// which are there by then.
+    void Prefetch(int steps) const;
 
     /// Calls the event's action on every component of its part that has it.
     static void Send(const ClipEvent& event, SceneObject& root);
@@ -30,6 +33,8 @@ public:
 private:
     struct Joint {
         Ref<SceneObject> object;
+        /// Only to ask for its memory ahead of time, which is harmless once it is gone.
+        const SceneObject* address = nullptr;
         /// Into `m_JointChannels`. A part that goes by two names ("Arm", "Body/Arm") has a property twice.
         size_t first = 0, count = 0;
         unsigned keyedProperties = 0;

@@ -1,5 +1,6 @@
 #include "engine/particles/Particles.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/os/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/ActiveList.h"
@@ -16,8 +17,13 @@ constexpr float k_PulledLifeShare = 0.5f;
 ActiveList<Particles> g_Running;
 
 void AdvanceAll() {
-    g_Running.ForEach([](Particles& particles) {
+    const auto advance = [](Particles& particles) {
         Guarded(&particles, [&] { particles.Advance(particles.unscaled ? Time::UnscaledDelta() : Time::Delta()); });
+    };
+    g_Running.ForEach(advance, [](const Particles& particles, int steps) {
+        if (steps == 4) return Prefetch(&particles, sizeof(Particles));
+        if (steps == 3) return Prefetch(&particles.Object(), sizeof(SceneObject));
+        if (steps == 2) particles.PrefetchParticles();
     });
 }
 
@@ -34,6 +40,12 @@ template <class Visitor>
 void Particles::ForEachBelow(const SceneObject& object, const Visitor& visit) {
     if (Component* own = object.Get(StaticType())) visit(static_cast<Particles&>(*own));
     for (const SceneObject* child : object.Children()) ForEachBelow(*child, visit);
+}
+
+void Particles::PrefetchParticles() const {
+    // The hardware follows a list once it has been started on.
+    constexpr std::size_t k_StartBytes = 256;
+    Prefetch(m_Particles.data(), std::min(k_StartBytes, m_Particles.size() * sizeof(Particle)));
 }
 
 void Particles::OnEnabled() {

@@ -76,6 +76,8 @@ public:
     /// Moves on by that many seconds. The frame does this for every running emitter.
     void Advance(float seconds);
     void Draw(DrawList& list) override;
+    /// Asks for the memory of the first particles, which moving and drawing read (see Prefetch.h).
+    void PrefetchParticles() const;
 
     COMPONENT(Particles, Drawable,
               FIELDS(bursts, rate, duration, loop, prewarm, playOnEnable, hideWhenDone, unscaled, trail, radius, area,

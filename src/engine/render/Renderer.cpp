@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawGroup.h"
 #include "engine/scene/Guarded.h"
@@ -12,6 +14,21 @@ namespace {
 /// A NaN would break the sort.
 float Sortable(float value) {
     return std::isnan(value) ? 0 : value;
+}
+
+/// The drawables of a crowded scene lie all over the heap, so each walk over them asks for their memory a few ahead
+/// (see Prefetch.h): the drawable first, and its object once the drawable has arrived.
+template <class Item, class Projection>
+void PrefetchAhead(const std::vector<Item>& items, size_t index, Projection drawableOf) {
+    constexpr size_t k_ObjectAhead = 4;
+    constexpr size_t k_DrawableAhead = 2 * k_ObjectAhead;
+    constexpr size_t k_DrawableBytes = 256;
+    if (index + k_DrawableAhead < items.size()) {
+        Prefetch(std::invoke(drawableOf, items[index + k_DrawableAhead]), k_DrawableBytes);
+    }
+    if (index + k_ObjectAhead < items.size()) {
+        Prefetch(&std::invoke(drawableOf, items[index + k_ObjectAhead])->Object(), sizeof(SceneObject));
+    }
 }
 
 }  // namespace
@@ -25,23 +42,29 @@ const DrawList& Renderer::BuildFrame() {
     const Camera* camera = Camera::Current();
     const Affine worldToScreen = Camera::CurrentToScreen();
     m_List.Clear(camera ? camera->background : Color{0, 0, 0, 1});
-    for (const Entry& entry : m_Entries) {
-        Drawable& drawable = *entry.drawable;
+    for (size_t index = 0; index < m_Entries.size(); ++index) {
+        PrefetchAhead(m_Entries, index, &Entry::drawable);
+        Drawable& drawable = *m_Entries[index].drawable;
         const DrawList::Scope scope(m_List);
         m_List.SetToScreen(drawable.space() == Space::World ? worldToScreen : Affine{});
         Guarded(&drawable, [&] { drawable.Draw(m_List); });
     }
 
-    for (const Drawable* drawable : Drawable::Running()) {
-        if (DrawGroup* group = drawable->group()) group->m_Members.clear();
-    }
+    // Only the groups that were handed members, since a second walk over every drawable of a crowded scene costs
+    // about as much as the first.
+    for (DrawGroup* group : m_FilledGroups) group->m_Members.clear();
     return m_List;
 }
 
 void Renderer::Gather() {
     m_Entries.clear();
-    for (Drawable* drawable : Drawable::Running()) {
+    m_FilledGroups.clear();
+    const std::vector<Drawable*>& running = Drawable::Running();
+    for (size_t index = 0; index < running.size(); ++index) {
+        PrefetchAhead(running, index, std::identity());
+        Drawable* drawable = running[index];
         if (DrawGroup* group = drawable->group()) {
+            if (group->m_Members.empty()) m_FilledGroups.push_back(group);
             group->m_Members.push_back(drawable);
             continue;
         }

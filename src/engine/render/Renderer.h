@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 
 class Drawable;
+class DrawGroup;
 
 /// Puts every running drawable in order and gathers their quads. It needs no graphics device, changes nothing that
 /// the game can see, and gives the same list for the same world.
@@ -24,5 +25,7 @@ private:
     void Gather();
 
     std::vector<Entry> m_Entries;
+    /// The groups that this frame's drawables were handed to, to be emptied once it is drawn.
+    std::vector<DrawGroup*> m_FilledGroups;
     DrawList m_List;
 };

@@ -16,6 +16,9 @@ public:
         return m_Generation != 0 && s_Slots[m_Slot].generation == m_Generation ? s_Slots[m_Slot].target : nullptr;
     }
 
+    /// Asks for the memory that Target() reads (see Prefetch.h).
+    void PrefetchSlot() const { __builtin_prefetch(&s_Slots[m_Slot]); }
+
     /// Whether it ever had a target, living or not.
     bool WasSet() const { return m_Generation != 0; }
     bool SameAs(const WeakHandle& other) const { return m_Slot == other.m_Slot && m_Generation == other.m_Generation; }

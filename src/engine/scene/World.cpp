@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/os/Dispatcher.h"
 #include "engine/scene/ActiveList.h"
 #include "engine/scene/Component.h"
@@ -33,9 +34,24 @@ FrameStep::FrameStep(FramePhase phase, void (*step)()) {
 void World::RunFrame(double elapsedSeconds) {
     const auto call = [](ActiveList<Component>& list, void (Component::*callback)()) {
         StartNewComponents();
-        list.ForEach([callback](Component& component) {
-            if (component.m_IsStarted) component.Call(callback);
-        });
+        list.ForEach(
+            [callback](Component& component) {
+                if (component.m_IsStarted) component.Call(callback);
+            },
+            [](const Component& component, int steps) {
+                // Far enough into a unit to reach its state.
+                constexpr size_t k_ComponentBytes = 320;
+                if (steps == 4) return Prefetch(&component, k_ComponentBytes);
+                const SceneObject& object = component.Object();
+                if (steps == 3) return Prefetch(&object, sizeof(SceneObject));
+                // Moving an object reaches the few objects below it; a pool's thousands are not asked for.
+                constexpr size_t k_Children = 4;
+                const std::span<SceneObject* const> children = object.Children();
+                if (steps == 2) return Prefetch(children.data());
+                for (const SceneObject* child : children.first(std::min(children.size(), k_Children))) {
+                    Prefetch(child, sizeof(SceneObject));
+                }
+            });
     };
 
     AdvanceTime(elapsedSeconds);

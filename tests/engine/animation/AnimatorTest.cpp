@@ -28,6 +28,19 @@ public:
 };
 DEFINE_COMPONENT(ClipListener)
 
+/// Shows another object, or gives its animator another animation, from a clip event.
+class Prompter : public Component {
+public:
+    Ref<SceneObject> other;
+    Asset<Animation> next;
+
+    void ShowOther() { other->SetActive(true); }
+    void RestartOther() { other->Get<Animator>()->SetAnimation(next); }
+
+    COMPONENT(Prompter, Component, ACTIONS(ShowOther, RestartOther))
+};
+DEFINE_COMPONENT(Prompter)
+
 class NoteState : public StateBehaviour {
     void OnStateEnter(Animator& animator) override { g_Calls.push_back("enter " + std::string(animator.StateName())); }
     void OnStateExit(Animator&) override { g_Calls.emplace_back("exit"); }
@@ -169,6 +182,30 @@ TEST_F(AnimatorTest, LastingConditionsChooseStatesWithoutRestartingThem) {
     RunFrames(3);
     EXPECT_EQ(animator->StateName(), "Sit");
     EXPECT_TRUE(animator->GetBool("Tired"));
+}
+
+TEST_F(AnimatorTest, WhatIsShownOrRestartedAfterItsUpdateTakesItsComingPoseThatFrame) {
+    Define("Grow", "<State name='Big' length='1'><Scale keys='0:2'/></State>");
+    Define("Shrink", "<State name='Small' length='1'><Scale keys='0:.5'/></State>");
+    // The first event comes at the first frame, the second at the second.
+    Define("Prompt",
+           "<State name='Now' length='9'>"
+           "<Event at='.001' call='ShowOther'/><Event at='.02' call='RestartOther'/></State>");
+    // Made first, so that the later prompter's event reaches it after its own update.
+    const Ref<SceneObject> early = Build("<Object with='Animator' animation='Grow'/>");
+    const Ref<SceneObject> late = Build("<Object with='Animator' animation='Grow' active='false'/>");
+    const Ref<SceneObject> prompter = Build("<Object with='Animator Prompter' animation='Prompt'/>");
+    prompter->Get<Prompter>()->other = late;
+    RunFrames();
+    EXPECT_EQ(late->AnimatedPose().scale, Vec2(2));
+    EXPECT_EQ(late->Get<Animator>()->StateName(), "");
+
+    prompter->Get<Prompter>()->other = early;
+    prompter->Get<Prompter>()->next = Assets::Get<Animation>("Shrink");
+    EXPECT_EQ(early->AnimatedPose().scale, Vec2(2));
+    RunFrames();
+    EXPECT_EQ(early->AnimatedPose().scale, Vec2(0.5f));
+    EXPECT_EQ(early->Get<Animator>()->StateName(), "");
 }
 
 TEST_F(AnimatorTest, FollowsItsSpeedAndItsClock) {
