@@ -57,6 +57,8 @@ constexpr Vec2 k_GlobeTurn{120, 0};
 /// Enough to bring every pin round once; after that the city is looked for again later.
 constexpr int k_GlobeTurnsToFindACity = 12;
 constexpr double k_DispatchRestSeconds = 5 * 60;
+/// Before a waiting title monster is challenged ahead of any purchase, and again after each try.
+constexpr double k_TorvanaxPatienceSeconds = 10 * 60;
 
 Vec2 Battlefield() {
     return View::rect().max * k_Battlefield;
@@ -113,7 +115,7 @@ double Bot::Move() {
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
     // The question before a dispatch is answered yes, where other popups are declined.
     if (IsInBattle() && (ConfirmDispatch() || m_Traveller.AnswerPopup() || m_Recruiter.AnswerPopup(Now()) ||
-                         m_Dungeon.AnswerPopup(Now()))) {
+                         m_Dungeon.AnswerPopup(Now()) || m_Claimer.AnswerPopup())) {
         return k_GlanceSeconds;
     }
     // A popup that points at something of its own refuses to close until that is done.
@@ -131,7 +133,7 @@ double Bot::Move() {
     if (isGuided && m_Shopper.CloseList()) return k_GlanceSeconds;
     if (!isGuided && !isInDungeon &&
         (Dispatch() || m_Traveller.Move(Now()) || m_Colonist.Move(Now()) || m_Packs.Move(Now()) ||
-         m_Dungeon.Move(Now()))) {
+         m_Claimer.Move(Now()) || m_Dungeon.Move(Now()))) {
         return k_GlanceSeconds;
     }
     // Otherwise the headquarters and the quick shop are for another day: the bot goes back to the fight.
@@ -162,6 +164,12 @@ bool Bot::IsGuided() const {
 }
 
 std::optional<double> Bot::Decide() {
+    // While the title monster waits, the same wave comes again and again and pays for purchase after purchase, which
+    // would otherwise put a challenge that has waited long off for good.
+    if (ChallengeTorvanax(true)) {
+        m_NextThought = Now() + m_Profile.thinkSeconds;
+        return k_GlanceSeconds;
+    }
     const int purchases = m_Shopper.purchases();
     if (Shop()) {
         // Opening the list or scrolling it is part of the same thought, which a purchase ends, or a few moves in vain.
@@ -172,7 +180,7 @@ std::optional<double> Bot::Decide() {
         }
         return m_Profile.beatSeconds;
     }
-    if (!OpenMissions() && !TakeRevenge() && !ChallengeTorvanax()) return std::nullopt;
+    if (!OpenMissions() && !TakeRevenge() && !ChallengeTorvanax(false)) return std::nullopt;
     m_NextThought = Now() + m_Profile.thinkSeconds;
     return k_GlanceSeconds;
 }
@@ -260,12 +268,20 @@ bool Bot::TakeRevenge() {
     return m_Finger.TryTap(&MainCanvasManager::Instance().revengeButton->Object());
 }
 
-bool Bot::ChallengeTorvanax() {
+bool Bot::ChallengeTorvanax(bool onlyOverdue) {
     const CitySave& city = *Save().currentCity();
-    if (!city.isTorvanaxReady) return false;
+    if (!city.isTorvanaxReady) {
+        m_TorvanaxWaitingSince.reset();
+        return false;
+    }
+    if (!m_TorvanaxWaitingSince) m_TorvanaxWaitingSince = Now();
 
+    // The sum leaves out what counts only in the fight, such as weak points, so one that has waited long is tried.
     const double health = (city.monsterHP * city.data().monsterHPMultiply).ToDouble() * city.torvanaxHpMultiplier();
     const double timeLimit = GameData::Constant(MetaData::k_ConstantID_TimeLimit_Torvanax);
-    const bool isReady = Purchase::Firepower(TapsPerSecond()) * timeLimit >= health;
-    return isReady && m_Finger.TryTap(&MainCanvasManager::Instance().torvanaxChallengeButton->Object());
+    const bool isOverdue = Now() - *m_TorvanaxWaitingSince >= k_TorvanaxPatienceSeconds;
+    const bool isReady = isOverdue || (!onlyOverdue && Purchase::Firepower(TapsPerSecond()) * timeLimit >= health);
+    if (!isReady || !m_Finger.TryTap(&MainCanvasManager::Instance().torvanaxChallengeButton->Object())) return false;
+    m_TorvanaxWaitingSince = Now();
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/playtest/Finger.h"
+#include "tools/playtest/bot/Claimer.h"
 #include "tools/playtest/bot/Colonist.h"
 #include "tools/playtest/bot/DungeonRunner.h"
 #include "tools/playtest/bot/MemoryLog.h"
@@ -58,7 +59,8 @@ private:
     bool Shop();
     bool OpenMissions();
     bool TakeRevenge();
-    bool ChallengeTorvanax();
+    /// When the sums say that the firepower suffices, or the title monster has waited long; or only the latter.
+    bool ChallengeTorvanax(bool onlyOverdue);
     /// Goes to a city whose level is reached once the coins allow: the headquarters, the dispatch panel, its button.
     bool Dispatch();
     bool ConfirmDispatch();
@@ -76,6 +78,8 @@ private:
     int m_GlobeTurns = 0;
     double m_NextDispatch = 0;
     int m_MovesInThought = 0;
+    /// Since when the title monster has waited for its challenge, or the last try at it.
+    std::optional<double> m_TorvanaxWaitingSince;
     Finger m_Finger{m_Play};
     Shopper m_Shopper{m_Finger};
     TimeTraveller m_Traveller{m_Finger};
@@ -83,6 +87,7 @@ private:
     Recruiter m_Recruiter{m_Finger};
     PackBuyer m_Packs{m_Finger};
     DungeonRunner m_Dungeon{m_Finger};
+    Claimer m_Claimer{m_Finger};
     PaceLog m_Pace;
     std::optional<MemoryLog> m_Memory;
 };

@@ -63,6 +63,17 @@ const Value k_LaterRuns("pace.laterRuns", [] { return LastPace().Reruns().size()
 const Value k_SlowerRuns("pace.slowerLaterRuns", [] {
     return std::ranges::count_if(LastPace().Reruns(), [](const PaceLog::Rerun& run) { return !run.isFaster(); });
 });
+/// In percent of the forerunner's time: 10 when the run that gained least got back a tenth sooner.
+const Value k_SmallestGain("pace.smallestLaterRunGainPercent", [] {
+    const std::optional<double> gain = LastPace().SmallestRerunGain();
+    if (!gain) throw Value::Unavailable("no run followed another");
+    return 100 * *gain;
+});
+const Value k_ArtifactsDrawn("pace.artifactsDrawn", [] { return LastPace().artifactsDrawn; });
+const Value k_ArtifactLevels("pace.artifactLevels", [] { return LastPace().artifactLevels; });
+const Value k_BoostedTrips("pace.boostedTrips", [] { return LastPace().boostedTrips; });
+const Value k_AchievementClaims("pace.achievementClaims", [] { return LastPace().achievementClaims; });
+const Value k_MailsCollected("pace.mailsCollected", [] { return LastPace().mailsCollected; });
 /// The longest time with nothing to buy, claim or collect within any one hour of the run.
 const Value k_NothingToDoInAnHour("pace.nothingToDoInAnHourSeconds", [] {
     const std::vector<double>& hours = LastPace().nothingToDoByHour.longest;

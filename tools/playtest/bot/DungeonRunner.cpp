@@ -30,6 +30,7 @@
 #include "game/ui/GlobalUI.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/OnShow.h"
+#include "tools/playtest/bot/TimeTraveller.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ std::optional<std::string> DungeonRunner::Due() {
 
 bool DungeonRunner::Move(double now) {
     if (now < k_StintSeconds || now < m_RestUntil || !Due()) return false;
-    // A boss's clock would run out while the bot is away.
-    if (Monster::Instance().isGiant()) return false;
+    // A boss's clock would run out while the bot is away, but the last stage's boss only comes back.
+    if (Monster::Instance().isGiant() && !TimeTraveller::IsAtTheEnd()) return false;
     HQManager& hq = HQManager::Instance();
     if (!hq.isShown()) return m_Finger.TryTap(&MainCanvasManager::Instance().hqButton->Object()) || Rest(now);
     // The side button is the world map's; a tab's page or the Moon covers it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/scene/World.h"
 #include "game/battle/flow/BossTimer.h"
@@ -36,6 +37,11 @@ std::string Describe(const PaceLog::Gap& gap) {
     return fmt::format("{:.0f} s, from {}", gap.longest, AsClock(gap.longestFrom));
 }
 
+int CityOrder(const std::string& city) {
+    const auto& cities = GameData::Instance().cities;
+    return static_cast<int>(std::distance(cities.begin(), cities.find(city)));
+}
+
 std::string DescribeWaves(std::vector<double> seconds) {
     if (seconds.empty()) return {};
     std::ranges::sort(seconds);
@@ -43,6 +49,10 @@ std::string DescribeWaves(std::vector<double> seconds) {
 }
 
 }  // namespace
+
+std::string PaceLog::Best::Describe() const {
+    return fmt::format("stage {} of {}", stage, city);
+}
 
 void PaceLog::Gap::Update(double now, bool happens) {
     if (now <= span && now - last > longest) {
@@ -91,6 +101,11 @@ PaceLog::Snapshot PaceLog::Snapshot::Take() {
             Save().GetAllArea(), [&](const auto& entry) { return Save().CanReceiveRewardArea(entry.first, now); })),
         PackBuyer::FreePackReady() ? 1 : 0,
         Save().loginBonus().CanTakeStamp(now) ? 1 : 0};
+    for (const auto& [id, artifact] : Save().GetArtifacts()) {
+        ++state.artifacts;
+        state.artifactLevels += artifact->level;
+    }
+    for (const auto& [id, achievement] : Save().GetAllAchievements()) state.achievementSteps += achievement->step;
     return state;
 }
 
@@ -134,6 +149,7 @@ void PaceLog::Observe(double now) {
     NoteVisits();
     NoteColony(state);
     NoteRodad(state);
+    NoteSpending(state);
     NoteUnlocks();
     NoteRuns(state);
     m_Last = state;
@@ -219,6 +235,26 @@ void PaceLog::NoteRodad(const Snapshot& state) {
     if (change < 0) Announce(fmt::format("spent {} premium currency, keeping {}", -change, state.rodad));
 }
 
+void PaceLog::NoteSpending(const Snapshot& state) {
+    // A new artifact comes at level 1, so levels bought are what the levels gained beyond the draws.
+    const int drawn = state.artifacts - m_Last->artifacts;
+    const int levels = state.artifactLevels - m_Last->artifactLevels - drawn;
+    artifactsDrawn += std::max(drawn, 0);
+    artifactLevels += std::max(levels, 0);
+    if (levels > 0) Announce(fmt::format("raised an artifact by {} level{}", levels, levels > 1 ? "s" : ""));
+    const int claims = state.achievementSteps - m_Last->achievementSteps;
+    if (claims > 0) {
+        achievementClaims += claims;
+        Announce(fmt::format("claimed {} achievement goal{}", claims, claims > 1 ? "s" : ""));
+    }
+    // Mail only ever leaves the box by being collected.
+    const int mails = m_Last->claimable[2] - state.claimable[2];
+    if (mails > 0) {
+        mailsCollected += mails;
+        Announce(fmt::format("collected {} mail{}", mails, mails > 1 ? "s" : ""));
+    }
+}
+
 void PaceLog::WatchWallet() {
     if (m_WatchedSave == &Save()) return;
     m_WatchedSave = &Save();
@@ -258,22 +294,34 @@ std::vector<PaceLog::Rerun> PaceLog::Reruns() const {
     return reruns;
 }
 
+std::optional<double> PaceLog::SmallestRerunGain() const {
+    const std::vector<Rerun> reruns = Reruns();
+    if (reruns.empty()) return std::nullopt;
+    return std::ranges::min(reruns, {}, &Rerun::gain).gain();
+}
+
 void PaceLog::NoteTrip() {
     if (!firstTimeTravel) firstTimeTravel = m_Now;
+    const auto boosts = rodad->byReason.find("on time_travel");
+    const int64_t boostsPaid = boosts == rodad->byReason.end() ? 0 : -boosts->second;
+    const bool isBoosted = std::exchange(m_BoostsPaid, boostsPaid) != boostsPaid;
+    if (isBoosted) ++boostedTrips;
     if (previousBest) m_Reruns.push_back({.before = *previousBest, .rebound = rebound, .length = m_Now - m_RunStart});
     previousBest = m_RunBest;
     rebound.reset();
-    Announce(fmt::format("travelled in time, from a best of stage {} reached {} into the run", m_RunBest.stage,
-                         AsClock(m_RunBest.after)));
+    Announce(fmt::format("travelled in time{}, from a best of {} reached {} into the run", isBoosted ? " boosted" : "",
+                         m_RunBest.Describe(), AsClock(m_RunBest.after)));
     m_RunStart = m_Now;
     m_RunBest = {};
 }
 
 void PaceLog::NoteRuns(const Snapshot& state) {
-    if (state.stage > m_RunBest.stage) m_RunBest = {state.stage, m_Now - m_RunStart};
-    if (previousBest && !rebound && state.stage >= previousBest->stage) {
+    const Best here{
+        .city = state.city, .order = CityOrder(state.city), .stage = state.stage, .after = m_Now - m_RunStart};
+    if (here.IsBeyond(m_RunBest)) m_RunBest = here;
+    if (previousBest && !rebound && !previousBest->IsBeyond(here)) {
         rebound = m_Now - m_RunStart;
-        Announce(fmt::format("back at stage {} after {}, against {} the run before", previousBest->stage,
+        Announce(fmt::format("back at {} after {}, against {} the run before", previousBest->Describe(),
                              AsClock(rebound), AsClock(previousBest->after)));
     }
 }
@@ -350,16 +398,23 @@ void PaceLog::PrintSummary() const {
     for (const auto& [reason, sum] : rodad->byReason) fmt::print("  {} {}\n", reason, sum);
     fmt::print("first time travel: {}\n", AsClock(firstTimeTravel));
     if (previousBest) {
-        fmt::print("stage {} reached {} into the run before the last trip, and {} after it\n", previousBest->stage,
+        fmt::print("{} reached {} into the run before the last trip, and {} after it\n", previousBest->Describe(),
                    AsClock(previousBest->after), AsClock(rebound));
     }
     const std::vector<Rerun> reruns = Reruns();
     for (const Rerun& rerun : reruns) {
-        fmt::print("a later run: back at stage {} after {}, against {} the run before{}\n", rerun.before.stage,
-                   AsClock(rerun.rebound), AsClock(rerun.before.after), rerun.isFaster() ? "" : ", SLOWER");
+        fmt::print("a later run: back at {} after {}, against {} the run before, {:+.0f} %{}\n",
+                   rerun.before.Describe(), AsClock(rerun.rebound), AsClock(rerun.before.after), -100 * rerun.gain(),
+                   rerun.isFaster() ? "" : ", SLOWER");
     }
     fmt::print("later runs faster than the one before: {} of {}\n", std::ranges::count_if(reruns, &Rerun::isFaster),
                reruns.size());
+    if (const std::optional<double> gain = SmallestRerunGain()) {
+        fmt::print("the least that a later run gained: {:.0f} %\n", 100 * *gain);
+    }
+    fmt::print("time shards spent on {} artifacts and {} levels of them; {} boosted trips\n", artifactsDrawn,
+               artifactLevels, boostedTrips);
+    fmt::print("claimed {} achievement goals and {} mails\n", achievementClaims, mailsCollected);
     for (const auto& [id, at] : unlocks) fmt::print("{} unlocked: {}\n", id, AsClock(at));
     fmt::print("defeats by each of the first bosses:");
     for (const int defeats : defeatsByBoss) fmt::print(" {}", defeats);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Watches a game from outside: prints each milestone as it is reached, and keeps the figures of its pace.
@@ -66,10 +67,17 @@ public:
     /// When each battle city could first be dispatched to, in the table's order; the first city is open from the start.
     std::vector<std::pair<std::string, std::optional<double>>> unlocks;
     std::vector<Arrival> arrivals;
-    /// The highest stage of a run, and how long after the run's start it was first reached.
+    /// The furthest stage of a run, and how long after the run's start it was first reached. Every city starts again at
+    /// stage 1, so a stage of a city further down the table lies beyond every stage of those before it.
     struct Best {
+        std::string city;
+        /// The city's place in the table.
+        int order = -1;
         int stage = 0;
         double after = 0;
+
+        bool IsBeyond(const Best& other) const { return std::pair(order, stage) > std::pair(other.order, other.stage); }
+        std::string Describe() const;
     };
     std::optional<double> firstTimeTravel;
     /// The best of the run before the last trip, and the time that the run after it took to reach that stage.
@@ -85,6 +93,8 @@ public:
         /// A run that has neither got back nor run out of the time that its forerunner took is still open.
         bool isDecided() const { return rebound || length >= before.after; }
         bool isFaster() const { return rebound && *rebound < before.after; }
+        /// How much sooner it got back, as a share of its forerunner's time.
+        double gain() const { return 1 - (rebound ? *rebound : length) / before.after; }
     };
     /// Those decided: back at the best before, or out of the time that it took. The last run counts once it is.
     std::vector<Rerun> Reruns() const;
@@ -103,6 +113,10 @@ public:
     /// The days on which the bot ran a dungeon at least once.
     int DungeonDays() const;
     int bossesBeaten = 0;
+    /// What the bot bought with time shards and premium currency beyond packs, and the rewards it claimed.
+    int artifactsDrawn = 0, artifactLevels = 0, boostedTrips = 0, achievementClaims = 0, mailsCollected = 0;
+    /// The least that a later run gained on its forerunner's time, in percent; negative for one that was slower.
+    std::optional<double> SmallestRerunGain() const;
     /// How often each of the early bosses won before it fell, or so far.
     int defeatsByBoss[k_EarlyBosses] = {};
     int longestDefeatStreak = 0;
@@ -135,6 +149,8 @@ private:
         /// How many of each kind of reward wait to be claimed or collected: missions, achievements, mail, the Moon's
         /// runs, the free pack and the day's login stamp.
         std::array<int, 6> claimable{};
+        /// The artifacts owned and their levels together, and the achievement goals claimed.
+        int artifacts = 0, artifactLevels = 0, achievementSteps = 0;
 
         static Snapshot Take();
     };
@@ -145,6 +161,7 @@ private:
     void NoteVisits();
     void NoteColony(const Snapshot& state);
     void NoteRodad(const Snapshot& state);
+    void NoteSpending(const Snapshot& state);
     void WatchWallet();
     void NoteUnlocks();
     void NoteTrip();
@@ -166,6 +183,8 @@ private:
     /// How long each wave since the last giant took.
     std::vector<double> m_WaveSeconds;
     double m_RunStart = 0;
+    /// The premium currency that boosted trips had cost at the last trip.
+    int64_t m_BoostsPaid = 0;
     Best m_RunBest;
     std::vector<Rerun> m_Reruns;
     bool m_IsInDungeon = false;

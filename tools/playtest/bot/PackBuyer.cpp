@@ -16,6 +16,7 @@
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/OnShow.h"
 #include "tools/playtest/bot/Shopper.h"
+#include "tools/playtest/bot/TimeTraveller.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ std::optional<std::string> PackBuyer::FreePackReady() {
 std::optional<std::string> PackBuyer::Wanted() {
     if (std::optional<std::string> free = FreePackReady()) return free;
     // Premium currency is saved up for the largest pack, whose rare cards come cheapest; smaller ones are passed by.
+    // What the next boosted trip through time will cost stays in the purse.
     std::optional<std::string> largest;
     float largestCost = 0;
     for (const auto& [id, product] : GameData::Instance().shopProducts) {
@@ -48,7 +50,8 @@ std::optional<std::string> PackBuyer::Wanted() {
         largest = id;
         largestCost = product->costValue;
     }
-    if (largest && static_cast<double>(Save().rodad()) >= largestCost) return largest;
+    const auto spare = static_cast<double>(Save().rodad() - TimeTraveller::RodadKeptForTrip());
+    if (largest && spare >= largestCost) return largest;
     return std::nullopt;
 }
 

@@ -6,8 +6,8 @@
 class Finger;
 
 /// Takes the free supply pack from the headquarters' shop whenever its wait is over, and never the ad that shortens the
-/// wait; and, with Rodad, only the largest pack, once the purse holds its whole price. It declines the other offers
-/// that the shop puts forward.
+/// wait; and, with Rodad, only the largest pack, once the purse holds its whole price beside what the next boosted trip
+/// through time will cost. It declines the other offers that the shop puts forward.
 class PackBuyer {
 public:
     explicit PackBuyer(Finger& finger) : m_Finger(finger) {}

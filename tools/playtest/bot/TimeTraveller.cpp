@@ -1,20 +1,28 @@
 #include "tools/playtest/bot/TimeTraveller.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/city/hq/HQManager.h"
 #include "game/city/hq/HQPopupManager.h"
 #include "game/core/MetaData.h"
+#include "game/hq/artifacts/ArtifactDetailPopup.h"
+#include "game/hq/artifacts/ArtifactItem.h"
 #include "game/hq/artifacts/ArtifactLotsPopup.h"
 #include "game/hq/artifacts/GainArtifactPopup.h"
 #include "game/hq/timetravel/TimeTravelPanel.h"
 #include "game/hq/timetravel/TimeTravelPopup.h"
 #include "game/hud/MainCanvasManager.h"
 #include "game/state/SaveData.h"
+#include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/OnShow.h"
+#include "tools/playtest/bot/Shopper.h"
 
 namespace {
 
@@ -23,14 +31,19 @@ constexpr double k_WallSeconds = 12 * 60;
 /// A short stint, such as a script's look at a city, leaves the run as it is.
 constexpr double k_StintSeconds = 20 * 60;
 
-/// The shards held, and those that the artifacts owned have cost.
-int64_t ShardsInvested() {
-    int64_t shards = Save().timeShard();
-    int drawn = 0;
+/// A draw, while artifacts remain to be drawn, or else the cheapest next level of one owned.
+int64_t CheapestUseOfShards() {
+    int64_t cheapest = Save().GetArtifacts().size() < GameData::Instance().artifacts.size()
+                           ? Save().GetArtifactLotsCost()
+                           : std::numeric_limits<int64_t>::max();
     for (const auto& [id, artifact] : Save().GetArtifacts()) {
-        shards += SaveData::CalculateArtifactLotsCost(drawn++) + artifact->usedTimeShard;
+        if (!artifact->isMaxLevel()) cheapest = std::min(cheapest, artifact->levelUpCost());
     }
-    return shards;
+    return cheapest;
+}
+
+int64_t BoostCost() {
+    return GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelBoostCost);
 }
 
 }  // namespace
@@ -44,14 +57,17 @@ void TimeTraveller::Observe(double now) {
     }
 }
 
-/// A trip pays when its shards buy an artifact and are at least all that the shards held and spent come to, or when the
-/// run has met a wall.
+/// The first trip pays as soon as its shards buy an artifact. Later ones wait until the run has met its wall: a trip in
+/// the middle of a climb, whose stages then last as long as their waves take to walk in whatever the DPS, leaves the
+/// next run nothing to gain on the way there. A run that stands at the very end takes no trip at all.
 bool TimeTraveller::IsTripDue(double now) const {
     const bool isOpen = Save().level() >= GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelLevel) &&
                         Save().IsFinishedTutorial(MetaData::k_TutorialID_TimeTravel);
     const int64_t reward = Save().TimeShardRewardByTimeTravel();
-    if (!isOpen || now < k_StintSeconds || reward < Save().GetArtifactLotsCost()) return false;
-    return reward >= ShardsInvested() || now - m_BestSince >= k_WallSeconds;
+    if (!isOpen || now < k_StintSeconds || reward <= 0 || reward < CheapestUseOfShards() || IsAtTheEnd()) {
+        return false;
+    }
+    return Save().GetArtifacts().empty() || now - m_BestSince >= k_WallSeconds;
 }
 
 bool TimeTraveller::WantsArtifact() {
@@ -59,11 +75,47 @@ bool TimeTraveller::WantsArtifact() {
            Save().timeShard() >= Save().GetArtifactLotsCost();
 }
 
+bool TimeTraveller::IsAtTheEnd() {
+    return Save().currentCityID() == MetaData::k_CityID_Moon &&
+           Save().stage() >= GameData::ConstantInt(MetaData::k_ConstantID_StageMax);
+}
+
+std::optional<std::string> TimeTraveller::WantsLevel() {
+    // Every level adds about as much as the next, so the cheapest goes first: the levels spread over the artifacts.
+    std::optional<std::string> cheapest;
+    int64_t cheapestCost = 0;
+    for (const auto& [id, artifact] : Save().GetArtifacts()) {
+        if (artifact->isMaxLevel() || (cheapest && artifact->levelUpCost() >= cheapestCost)) continue;
+        cheapest = id;
+        cheapestCost = artifact->levelUpCost();
+    }
+    return cheapest && Save().timeShard() >= cheapestCost ? cheapest : std::nullopt;
+}
+
+int64_t TimeTraveller::RodadKeptForTrip() {
+    // From the first time that the time machine opens; a trip takes the level back to 1, but not the plan.
+    const bool isOpen = Save().level() >= GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelLevel) ||
+                        StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_TimeTravel) > 0;
+    return isOpen ? BoostCost() : 0;
+}
+
+/// A boost doubles what a whole run has earned, so a careful player saves up for it, and spends nothing else on trips.
+bool TimeTraveller::CanBoost() {
+    return Save().rodad() >= BoostCost();
+}
+
 bool TimeTraveller::AnswerPopup() {
     if (!HQPopupManager::hasInstance()) return false;
     HQPopupManager& popups = HQPopupManager::Instance();
     if (popups.gainArtifactPopup->IsActive()) return TryTapButton(m_Finger, popups.gainArtifactPopup->okButton);
+    if (popups.levelUpArtifactPopup->IsActive()) return TryTapButton(m_Finger, popups.levelUpArtifactPopup->okButton);
     if (popups.artifactLotsPopup->IsActive()) return TryTapButton(m_Finger, popups.artifactLotsPopup->okButton);
+    if (const ArtifactDetailPopup& detail = *popups.artifactDetailPopup; detail.IsActive()) {
+        if (WantsLevel() == detail.artifactID()) return TryTapButton(m_Finger, detail.levelUpButton);
+        // Nothing more to buy here: the page is put away, as a player would close it.
+        Input::Back();
+        return true;
+    }
     TimeTravelPopup& trip = *popups.timeTravelPopup;
     if (!trip.IsActive() || !m_IsLeaving) return false;
     if (trip.confirmPanel->IsActive()) {
@@ -72,17 +124,27 @@ bool TimeTraveller::AnswerPopup() {
         ++m_Trips;
         return true;
     }
-    return TryTapButton(m_Finger, trip.normalButton);
+    return TryTapButton(m_Finger, CanBoost() ? trip.boostButton : trip.normalButton);
+}
+
+bool TimeTraveller::LevelUp(const std::string& artifactID) {
+    for (const Ref<ArtifactItem>& item : World::FindAll<ArtifactItem>()) {
+        if (item->artifactID() != artifactID || !item->IsActiveInHierarchy()) continue;
+        return m_Finger.TryTap(&item->Object()) || Shopper::ScrollTo(m_Finger, item->Object());
+    }
+    return false;
 }
 
 bool TimeTraveller::Move(double now) {
     if (TutorialManager::Instance().isRunning()) return false;
     const bool wantsArtifact = WantsArtifact();
+    const std::optional<std::string> level = wantsArtifact ? std::nullopt : WantsLevel();
     m_IsLeaving = m_IsLeaving || IsTripDue(now);
-    if (!wantsArtifact && !m_IsLeaving) return false;
+    if (!wantsArtifact && !level && !m_IsLeaving) return false;
     if (!HQManager::Instance().isShown()) return m_Finger.TryTap(&MainCanvasManager::Instance().hqButton->Object());
     const Ref<TimeTravelPanel> page = World::Find<TimeTravelPanel>();
     if (!page) return m_Finger.TryTap(World::FindObject("TimeTravelTab").Get());
-    // Shards are spent before the trip, which pays more of them.
+    // Shards are spent before the trip, which pays more of them: on a new artifact first, then on levels.
+    if (level) return LevelUp(*level);
     return TryTapButton(m_Finger, wantsArtifact ? page->lotsButton : page->timeTravelButton);
 }

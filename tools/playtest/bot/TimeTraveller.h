@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 class Finger;
 
-/// Takes a trip through time once the run has stopped gaining ground and the trip pays for an artifact, and spends
-/// the shards on artifacts, all through the headquarters' time machine.
+/// Takes a trip through time once the run has stopped gaining ground and the trip pays for an artifact, boosted when
+/// the premium currency kept for it is there, and spends the shards on artifacts and then on their levels, all through
+/// the headquarters' time machine.
 class TimeTraveller {
 public:
     explicit TimeTraveller(Finger& finger) : m_Finger(finger) {}
@@ -12,13 +16,21 @@ public:
     void Observe(double now);
     /// Answers the time machine's own popups, which the bot would otherwise decline.
     bool AnswerPopup();
-    /// One move towards a trip or an artifact, when one is due; says whether it made one.
+    /// One move towards a trip, an artifact or a level of one, when one is due; says whether it made one.
     bool Move(double now);
     int trips() const { return m_Trips; }
+    /// The premium currency put by for the next boosted trip, which no card pack may touch.
+    static int64_t RodadKeptForTrip();
+    /// The run stands at the last stage of the last city, so that a trip has nowhere further to take the next one.
+    static bool IsAtTheEnd();
 
 private:
     bool IsTripDue(double now) const;
     static bool WantsArtifact();
+    /// The owned artifact whose next level costs least, when the shards held pay for it.
+    static std::optional<std::string> WantsLevel();
+    static bool CanBoost();
+    bool LevelUp(const std::string& artifactID);
 
     Finger& m_Finger;
     int m_BestStages = 0;

@@ -28,6 +28,7 @@ public:
     void Refresh();
     void OnLevelUpButtonClick();
     void OnDestroyButtonClick();
+    const std::string& artifactID() const { return m_ArtifactID; }
 
     COMPONENT(ArtifactDetailPopup, ArtifactDetailPreviewPopup,
               FIELDS(destroyRewardText, destroyButton, destroyCostText, nextEffectObject, nextUniqueEffectObject,
