@@ -65,6 +65,15 @@ Canvas* Canvas::Above(const SceneObject& object) {
     return object.Parent() ? Above(*object.Parent()) : nullptr;
 }
 
+bool Canvas::IsDrawn(const SceneObject& object) {
+    if (!object.IsActiveInHierarchy()) return false;
+    // A canvas with an order of its own is drawn whether or not the one around it is.
+    for (const Canvas* canvas = Above(object); canvas; canvas = canvas->StandsAlone() ? nullptr : canvas->Outer()) {
+        if (!canvas->IsEnabled()) return false;
+    }
+    return true;
+}
+
 Canvas* Canvas::Outer() const {
     return Object().Parent() ? Above(*Object().Parent()) : nullptr;
 }

@@ -20,6 +20,8 @@ public:
 
     /// The nearest canvas on or above the object.
     static Canvas* Above(const SceneObject& object);
+    /// Whether the object is active and no canvas that draws it is switched off.
+    static bool IsDrawn(const SceneObject& object);
     /// From the coordinates of `SceneObject::Position` below this canvas to the screen.
     Affine ToScreen() const;
 

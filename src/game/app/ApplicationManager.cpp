@@ -6,6 +6,7 @@
 #include "engine/os/Clock.h"
 #include "engine/os/Device.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/GameBase.h"
 #include "game/app/NativeManager.h"
 #include "game/app/loading/CommonLoadingUI.h"
@@ -89,7 +90,7 @@ void ApplicationManager::OnBackKey() {
 
 bool ApplicationManager::IsOnScreen(const OnBackEvent& backEvent) {
     const auto* component = dynamic_cast<const Component*>(backEvent.Owner());
-    return !component || component->IsActiveInHierarchy();
+    return !component || Canvas::IsDrawn(component->Object());
 }
 
 void ApplicationManager::ResetPlayTimer() {

@@ -21,10 +21,11 @@ void TutorialButton::Init(TutorialIndicatorGroup& group, std::string_view text, 
     const Vec2 size = Get<Widget>()->Size();
     const bool isInLayout = !Get<Widget>()->IsAnchored();
     // A popup dims what lies behind it already; a second dim would cover the popup the player is to use.
-    const bool isInPopup = Object().GetInParents<BasePopup>() != nullptr;
+    const Ref<BasePopup> popup = Object().GetInParents<BasePopup>();
+    const std::optional<Rect> popupFrame = popup ? popup->FrameRect() : std::nullopt;
     Object().SetParent(&group.Object(), Keep::WorldPlace);
     if (isInLayout) LeavePlaceholder(size);
-    group.PointAt(target, flipArrow, text, !isInPopup);
+    group.PointAt(target, flipArrow, text, !popup, popupFrame);
     Listen(true);
 }
 

@@ -1,5 +1,7 @@
 // The steps of the tutorial that wait for the player, the camera or the scene.
 
+#include <tuple>
+
 #include "engine/markup/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -46,6 +48,44 @@ Ref<WorldCanvasBuildingUI> UpgradeButtonOf(std::string_view buildingID) {
 InfoPopup& CityList() {
     return *InGamePopupManager::Instance().infoPopup;
 }
+
+/// The canvas by whose place in the drawing order the object is drawn.
+const Canvas* SortingCanvas(const SceneObject& object) {
+    const Canvas* canvas = Canvas::Above(object);
+    while (canvas && !canvas->sortAlone && canvas->Object().Parent()) {
+        const Canvas* outer = Canvas::Above(*canvas->Object().Parent());
+        if (!outer) break;
+        canvas = outer;
+    }
+    return canvas;
+}
+
+/// Within one canvas: whether the first object lies on a later branch than the second, so is drawn over it.
+bool IsLaterBranch(const SceneObject& first, const SceneObject& second) {
+    const auto path = [](const SceneObject& object) {
+        std::vector<const SceneObject*> steps;
+        for (const SceneObject* step = &object; step; step = step->Parent()) steps.insert(steps.begin(), step);
+        return steps;
+    };
+    const auto a = path(first);
+    const auto b = path(second);
+    size_t shared = 0;
+    while (shared < a.size() && shared < b.size() && a[shared] == b[shared]) ++shared;
+    return shared < a.size() && shared < b.size() && a[shared]->SiblingIndex() > b[shared]->SiblingIndex();
+}
+
+/// A popup on screen that does not hold the control and is drawn over it keeps the player from it. The city's list,
+/// which the battle goes on behind, does not: a guide leads past it, as the lessons' own waits do.
+bool IsUnderPopup(const SceneObject& control) {
+    const Canvas* own = SortingCanvas(control);
+    return own && std::ranges::any_of(BasePopup::AllShown(), [&](const Ref<BasePopup>& popup) {
+               if (popup == &CityList() || control.IsInside(popup->Object())) return false;
+               const Canvas* other = SortingCanvas(popup->Object());
+               if (!other) return false;
+               if (other != own) return std::tuple(other->layer, other->order) > std::tuple(own->layer, own->order);
+               return IsLaterBranch(popup->Object(), control);
+           });
+}
 }  // namespace
 
 void TutorialManager::FinishGuide() {
@@ -89,7 +129,9 @@ Routine TutorialManager::GuideButtonCoro(std::string buttonID, std::string guide
 
 bool TutorialManager::StartButton(std::string_view buttonID, std::string_view guideTextID) {
     const auto info = std::ranges::find_if(tutorialIndicatorInfoList, [buttonID](const TutorialIndicatorInfo& entry) {
-        return EnumName(entry.button->buttonID) == buttonID && entry.button->IsActiveInHierarchy();
+        // A control under a popup waits for it to close, rather than be lifted over the popup the player is using.
+        return EnumName(entry.button->buttonID) == buttonID && entry.button->IsActiveInHierarchy() &&
+               !IsUnderPopup(entry.button->Object());
     });
     if (info == tutorialIndicatorInfoList.end()) return false;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 class Text;
@@ -13,7 +16,15 @@ public:
     /// Shuts out everything but the guided control. It is clear when a popup that holds the control dims already.
     Ref<SceneObject> dim;
 
-    void PointAt(Vec2 position, bool flipArrow, std::string_view text, bool dims = true);
+    /// The note stands at the top, or beside the control when the frame of the popup that holds it reaches up there,
+    /// where the note would hide the popup's title.
+    void PointAt(Vec2 position, bool flipArrow, std::string_view text, bool dims = true,
+                 std::optional<Rect> popupFrame = std::nullopt);
 
     COMPONENT(TutorialIndicatorGroup, Component, FIELDS(indicator), OPTIONAL(guideText, dim))
+
+private:
+    void PlaceNote(Vec2 position, bool flipArrow, const std::optional<Rect>& popupFrame);
+
+    std::optional<Vec2> m_NoteHome;
 };

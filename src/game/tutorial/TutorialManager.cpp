@@ -1,14 +1,18 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/markup/Template.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/OfferwallManager.h"
 #include "game/battle/monster/Monster.h"
+#include "game/city/screens/InfoPopup.h"
 #include "game/core/EventManager.h"
 #include "game/core/ListUtils.h"
 #include "game/hud/MainCanvasManager.h"
+#include "game/hud/popups/InGamePopupManager.h"
 #include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
@@ -16,6 +20,8 @@
 #include "game/tutorial/TutorialButton.h"
 #include "game/tutorial/TutorialCommand.h"
 #include "game/tutorial/TutorialIndicatorGroup.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/PopupController.h"
 #include "game/ui/popups/NoticeBoard.h"
 
 DEFINE_COMPONENT(TutorialManager)
@@ -24,6 +30,10 @@ namespace {
 constexpr double k_CoinPollSeconds = 0.1;
 constexpr double k_IdleCompletionSeconds = 1;
 constexpr std::string_view k_IdleCompletion = "IdleCompletion";
+/// Raised by a screen for its own lesson, which is about that screen and so starts over it.
+constexpr std::array<std::string_view, 3> k_ScreenTriggers{MetaData::k_TutorialTriggerType_SelectHero,
+                                                           MetaData::k_TutorialTriggerType_SelectCard,
+                                                           MetaData::k_TutorialTriggerType_Costume};
 
 RowPtr<TutorialData> Step(std::string_view id) {
     return GameData::Instance().tutorials.at(id);
@@ -76,9 +86,14 @@ void TutorialManager::Trigger(std::string_view key, double value) {
 }
 
 void TutorialManager::Enque(const TutorialData& row) {
+    // A screen's own lesson goes ahead of one that waits for that screen to close.
+    const bool goesFirst = m_IsWaitingForPopups && !m_IsTutorialRunning && IsScreenLesson(row);
+    if (row.tutorialID == m_RootTutorialID) m_RequeuedWhileRunning.insert(row.tutorialID);
+    auto place = goesFirst ? m_NextTutorialIDQueue.begin() : m_NextTutorialIDQueue.end();
     for (std::string id = row.tutorialID; !id.empty(); id = Step(id)->nextTutorialID) {
-        m_NextTutorialIDQueue.push_back(id);
+        place = std::next(m_NextTutorialIDQueue.insert(place, id));
     }
+    if (goesFirst) m_IsWaitingForPopups = false;
     if (m_IsTutorialRunning) return;
     // A completion that was reported while nothing ran must not cut this chain's first step short.
     CancelCalls(k_IdleCompletion);
@@ -87,9 +102,16 @@ void TutorialManager::Enque(const TutorialData& row) {
 }
 
 void TutorialManager::StartNextTutorial() {
+    DropFinishedChains();
     if (m_NextTutorialIDQueue.empty()) {
         TriggerHeroTutorial();
         TriggerTimeTravelTutorial();
+        return;
+    }
+    // A new lesson waits for the popups that the player has open, rather than speak over them or point under them.
+    if (m_IsWaitingForPopups) return;
+    if (m_RootTutorialID.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front()))) {
+        m_IsWaitingForPopups = true;
         return;
     }
     m_RunningTutorialID = std::move(m_NextTutorialIDQueue.front());
@@ -98,6 +120,45 @@ void TutorialManager::StartNextTutorial() {
     Save().ignoreSave = true;
     if (m_RootTutorialID.empty()) m_RootTutorialID = m_RunningTutorialID;
     DoTutorialWithID(m_RunningTutorialID);
+}
+
+bool TutorialManager::IsScreenLesson(const TutorialData& row) {
+    return std::ranges::find(k_ScreenTriggers, row.triggerKey) != k_ScreenTriggers.end();
+}
+
+bool TutorialManager::IsKeptWaitingByPopups(const TutorialData& row) {
+    if (IsScreenLesson(row)) return false;
+    // The city's list stays open while the battle goes on, and the lessons that need it closed close it themselves.
+    BasePopup* cityList = InGamePopupManager::hasInstance() ? InGamePopupManager::Instance().infoPopup.Get() : nullptr;
+    const Ref<PopupController> cityLayer = cityList ? cityList->popupController() : nullptr;
+    const auto isInTheWay = [&](const Ref<BasePopup>& popup) { return popup.Get() != cityList; };
+    const auto isAboutToOpen = [&](const Ref<PopupController>& layer) {
+        return layer.Get() != cityLayer.Get() && layer->isOpening() && Canvas::IsDrawn(layer->Object());
+    };
+    return std::ranges::any_of(BasePopup::AllShown(), isInTheWay) ||
+           std::ranges::any_of(World::FindAll<PopupController>(), isAboutToOpen);
+}
+
+void TutorialManager::DropFinishedChains() {
+    // A chain queued again while it ran is over by its second turn, which would find the screens it leads through
+    // changed; all the more once popups have kept it waiting.
+    if (!m_RootTutorialID.empty()) return;
+    while (!m_NextTutorialIDQueue.empty() && Save().IsFinishedTutorial(m_NextTutorialIDQueue.front()) &&
+           m_RequeuedWhileRunning.erase(m_NextTutorialIDQueue.front()) > 0) {
+        std::string id = m_NextTutorialIDQueue.front();
+        while (!id.empty() && !m_NextTutorialIDQueue.empty() && m_NextTutorialIDQueue.front() == id) {
+            m_NextTutorialIDQueue.pop_front();
+            id = Step(id)->nextTutorialID;
+        }
+    }
+}
+
+void TutorialManager::OnFrame() {
+    // A lesson that popups kept waiting starts once they are gone.
+    if (!m_IsWaitingForPopups) return;
+    if (!m_NextTutorialIDQueue.empty() && IsKeptWaitingByPopups(*Step(m_NextTutorialIDQueue.front()))) return;
+    m_IsWaitingForPopups = false;
+    if (!m_IsTutorialRunning) StartNextTutorial();
 }
 
 void TutorialManager::DoTutorialWithID(std::string_view id) {

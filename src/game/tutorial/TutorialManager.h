@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "engine/scene/PrefabSingleton.h"
 #include "game/tutorial/TutorialIDs.h"
@@ -103,15 +104,19 @@ public:
 
 protected:
     void OnStarted() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
     void Enque(const TutorialData& row);
     void StartNextTutorial();
+    void DropFinishedChains();
     void DoAction(const TutorialData& row);
     void OnTutorialComplete();
 
     Routine CoinPollCoro();
+    static bool IsScreenLesson(const TutorialData& row);
+    static bool IsKeptWaitingByPopups(const TutorialData& row);
     void OnStatisticsChanged(const std::string& key, double value);
     void OnMonsterAppearComplete();
     void OnFinishFeverBonus();
@@ -129,6 +134,9 @@ private:
 
     std::deque<std::string> m_NextTutorialIDQueue;
     bool m_IsTutorialRunning = false;
+    bool m_IsWaitingForPopups = false;
+    /// Chains triggered again while they ran, whose second turn is dropped once they are finished.
+    std::set<std::string> m_RequeuedWhileRunning;
     std::string m_RunningTutorialID;
     std::string m_RootTutorialID;
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/ApplicationManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/MetaData.h"
@@ -25,19 +26,24 @@ std::vector<Ref<BasePopup>> BasePopup::AllShown() {
     std::erase_if(Shown(), [](const Ref<BasePopup>& popup) { return !popup; });
     std::vector<Ref<BasePopup>> shown;
     std::ranges::copy_if(Shown(), std::back_inserter(shown),
-                         [](const auto& popup) { return popup->IsActiveInHierarchy(); });
+                         [](const auto& popup) { return Canvas::IsDrawn(popup->Object()); });
     return shown;
 }
 
 std::vector<Rect> BasePopup::ShownFrames() {
     std::vector<Rect> frames;
     for (const Ref<BasePopup>& popup : AllShown()) {
-        const Ref<SceneObject> frame = popup->Object().FindDescendant("Frame", Search::Active);
-        Widget* widget = frame ? Widget::Of(*frame) : nullptr;
-        // The open animation scales the frame about its middle; its full size is what it will cover.
-        if (widget) frames.push_back(Rect::Around(widget->ScreenRect().Center(), widget->Size()));
+        if (const std::optional<Rect> frame = popup->FrameRect()) frames.push_back(*frame);
     }
     return frames;
+}
+
+std::optional<Rect> BasePopup::FrameRect() const {
+    const Ref<SceneObject> frame = Object().FindDescendant("Frame", Search::Active);
+    Widget* widget = frame ? Widget::Of(*frame) : nullptr;
+    // The open animation scales the frame about its middle; its full size is what it will cover.
+    if (!widget) return std::nullopt;
+    return Rect::Around(widget->ScreenRect().Center(), widget->Size());
 }
 
 bool BasePopup::IsAnyShown(const BasePopup* except) {

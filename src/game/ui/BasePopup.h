@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/SoundClip.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Widget.h"
@@ -43,6 +45,8 @@ public:
     static bool IsAnyShown(const BasePopup* except = nullptr);
     /// The frames of the popups on screen, as if they had finished opening: what no notice should cover.
     static std::vector<Rect> ShownFrames();
+    /// This popup's frame on the screen, as if it had finished opening; none for a popup without one.
+    std::optional<Rect> FrameRect() const;
     /// On screen with a finger on it, or touched a moment ago: whatever would close it had better wait.
     bool IsInUse() const;
     /// During the close animation after a cancel; a confirmed popup does not count.

@@ -1,6 +1,7 @@
 #include "game/ui/PopupController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/MetaData.h"
 #include "game/ui/BasePopup.h"
@@ -51,7 +52,7 @@ Routine PopupController::TimerPopupCoro(PopupInfo popupInfo, float remainTime) {
 
 void PopupController::CheckNextPopup() {
     m_CanPopup = false;
-    if (!usePopupDelay) return OpenPopup();
+    if (!usePopupDelay && Canvas::IsDrawn(Object())) return OpenPopup();
     m_RemainDelayTime = k_PopupDelay;
     m_IsInDelay = true;
 }
@@ -60,6 +61,8 @@ void PopupController::OnFrame() {
     if (!m_IsInDelay) return;
     m_RemainDelayTime -= Time::UnscaledDelta();
     if (m_RemainDelayTime > 0) return;
+    // A layer that is not drawn, under the headquarters say, keeps its requests until it is.
+    if (!m_Popup.empty() && !Canvas::IsDrawn(Object())) return;
     m_IsInDelay = false;
     OpenPopup();
 }

@@ -26,6 +26,8 @@ public:
     void StopTimerPopups() { StopAllRoutines(); }
     /// The requests not yet shown.
     int GetPopupCount() const { return static_cast<int>(m_Popup.size()); }
+    /// A request is due to open as soon as its delay is over, or as soon as the layer is drawn.
+    bool isOpening() const { return m_IsInDelay; }
     /// The dim is up, and not on its way out.
     bool isDimmed() const;
 

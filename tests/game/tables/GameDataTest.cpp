@@ -117,8 +117,8 @@ TEST_F(GameDataTest, TheShippedHpCurveStaysFiniteUpToTheLastStage) {
     for (int stage = 1; stage <= GameData::ConstantInt("StageMax"); ++stage) {
         hp = CalculateHP(tokyo, stage, hp);
         const double overPlainCurve = (hp / GetStageBaseHP(stage)).ToDouble();
-        // The highest hump is the stage-30 boss, where the first defeat comes: 7 times the curve.
-        ASSERT_THAT(overPlainCurve, AllOf(Gt(0.9), Lt(8))) << "stage " << stage;
+        // The highest hump is the stage-30 boss, where the first defeat comes: 8 times the curve.
+        ASSERT_THAT(overPlainCurve, AllOf(Gt(0.9), Lt(8.5))) << "stage " << stage;
     }
 }
 

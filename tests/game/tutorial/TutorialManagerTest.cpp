@@ -45,6 +45,20 @@ TEST_F(TutorialManagerTest, MatchingChainsRunWholeInSheetOrderAndOnlyOnce) {
     EXPECT_THAT(Save().GetTutorial(), testing::ElementsAre("A1", "B1"));
 }
 
+TEST_F(TutorialManagerTest, AChainTriggeredAgainWhileItRunsIsNotRunTwice) {
+    AddChain("A", "Go", 0, {Wait(1), Wait(1)});
+    AddChain("B", "Later", 0, {Wait(1)});
+    Tutorial().Trigger("Go", 0);
+    RunSeconds(0.5);
+    Tutorial().Trigger("Go", 0);
+    Tutorial().Trigger("Later", 0);
+    for (const char* step : {"A1", "A2", "B1"}) {
+        EXPECT_EQ(Step(), step);
+        RunSeconds(1.05);
+    }
+    EXPECT_FALSE(Tutorial().isRunning());
+}
+
 TEST_F(TutorialManagerTest, AChainThatDoesNotSaveLeavesSavingBlocked) {
     AddChain("A", "Go", 0, {Wait(0, false)});
     Tutorial().Trigger("Go");

@@ -1,6 +1,7 @@
 #include "game/battle/buildings/FireEvent.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/HapticManager.h"
@@ -13,16 +14,46 @@ DEFINE_COMPONENT(FireEvent)
 void FireEvent::OnCreated() {
     Events().onChangeDefeat.Add(this, &FireEvent::OnChangeDefeat);
     Events().onMonsterDieStart.Add(this, &FireEvent::Cancel);
+    Input::On().onTouchStart.Add(this, &FireEvent::OnTouchStart);
+    Input::On().onTouchUp.Add(this, &FireEvent::OnTouchUp);
+}
+
+void FireEvent::OnDestroyed() {
+    Input::On().onTouchStart.RemoveAllOf(this);
+    Input::On().onTouchUp.RemoveAllOf(this);
+    PointerHandler::OnDestroyed();
 }
 
 void FireEvent::OnPointerDown(const PointerEvent& /*event*/) {
+    Press();
+}
+
+void FireEvent::OnPointerUp(const PointerEvent& /*event*/) {
+    Lift();
+}
+
+void FireEvent::OnTouchStart(const Gesture& gesture) {
+    // The player holds the burning building as often as its prompt: that press is the fire's, and taps nothing.
+    const SceneObject* building = Object().Parent();
+    if (m_Ended || !gesture.picked || !building || !gesture.picked->IsInside(*building)) return;
+    m_HoldingFinger = gesture.fingerIndex;
+    Input::SwallowPresses();
+    Press();
+}
+
+void FireEvent::OnTouchUp(const Gesture& gesture) {
+    if (gesture.fingerIndex != std::exchange(m_HoldingFinger, std::nullopt)) return;
+    Lift();
+}
+
+void FireEvent::Press() {
     if (m_Ended) return;
     m_Pressed = true;
     animator->ResetTrigger(MetaData::k_Hash_Idle);
     animator->SetTrigger(MetaData::k_Hash_Active);
 }
 
-void FireEvent::OnPointerUp(const PointerEvent& /*event*/) {
+void FireEvent::Lift() {
     if (m_Ended) return;
     m_Pressed = false;
     animator->ResetTrigger(MetaData::k_Hash_Active);
@@ -46,6 +77,7 @@ void FireEvent::OnFrame() {
 void FireEvent::OnMax() {
     // The object lasts until the end of the frame, in which the monster may still die.
     m_Ended = true;
+    EndPress();
     HapticManager::Haptic(&HapticConfig::fireEventDone);
     onMax.Raise();
     Object().Destroy();
@@ -53,8 +85,14 @@ void FireEvent::OnMax() {
 
 void FireEvent::Cancel() {
     if (std::exchange(m_Ended, true)) return;
+    EndPress();
     animator->SetTrigger(MetaData::k_Hash_Deactive);
     onCancel.Raise();
+}
+
+void FireEvent::EndPress() {
+    // The finger that held the prompt was putting the fire out: lifted, it must not tap what lies under it.
+    if (std::exchange(m_Pressed, false)) Input::SwallowPresses();
 }
 
 void FireEvent::OnChangeDefeat(bool value) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/input/Input.h"
 #include "engine/ui/PointerHandler.h"
 
 class Animator;
 class Image;
 class Text;
 
-/// The countdown over a burning building. Holding it makes it run faster, and only an end that is reached while it is
-/// held puts the fire out. It raises one of its two events, once.
+/// The countdown over a burning building. Holding it, or the building, makes it run faster, and only an end that is
+/// reached while it is held puts the fire out. It raises one of its two events, once.
 class FireEvent : public PointerHandler {
 public:
     Ref<Text> msgText;
@@ -29,13 +32,21 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnFrame() override;
 
 private:
+    void OnTouchStart(const Gesture& gesture);
+    void OnTouchUp(const Gesture& gesture);
+    void Press();
+    void Lift();
     void OnMax();
+    void EndPress();
     void OnChangeDefeat(bool value);
 
     float m_CurrentValue = 0;
     bool m_Pressed = false;
     bool m_Ended = false;
+    /// The finger on the building itself, rather than on the prompt.
+    std::optional<int> m_HoldingFinger;
 };

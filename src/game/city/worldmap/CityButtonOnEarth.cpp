@@ -41,7 +41,8 @@ void CityButtonOnEarth::PlacePlate() {
     const float scale = PixelsPerUnit();
     const float top = Widget::Of(Object())->ScreenRect().Center().y + (m_PlateAt.y + lift + m_Plate->Size().y) * scale;
     const float limit = Widget::Of(*Object().Parent())->ScreenRect().max.y - topClearance * scale;
-    const bool hangs = topClearance > 0 && top > limit - (m_Hangs ? m_Plate->Size().y * scale : 0);
+    const bool hangs =
+        topClearance > 0 && (top > limit - (m_Hangs ? m_Plate->Size().y * scale : 0) || StandsIntoHangingPlate(lift));
     if (hangs) return Hang(DropUnderNeighbours());
     Stand(lift);
 }
@@ -135,6 +136,26 @@ float CityButtonOnEarth::DropUnderNeighbours() const {
         if (!isBeside) drop = std::max(drop, top - otherBottom + spacing);
     }
     return drop / scale;
+}
+
+bool CityButtonOnEarth::StandsIntoHangingPlate(float lift) const {
+    const float dot = Widget::Of(Object())->ScreenRect().Center().y;
+    const float scale = PixelsPerUnit();
+    const Vec2 plate = m_Plate->Size() * scale;
+    const float spacing = k_PlateSpacing * scale;
+    const float left = PlateLeft();
+    const float bottom = dot + (m_PlateAt.y + lift) * scale;
+    for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
+        if (other.Get() == this || !other->m_Plate || !other->ShowsPlate() || !other->m_Hangs) continue;
+        const float otherLeft = other->PlateLeft();
+        const bool isBeside =
+            left + plate.x + spacing <= otherLeft || otherLeft + other->m_Plate->Size().x * scale + spacing <= left;
+        const float otherDot = Widget::Of(other->Object())->ScreenRect().Center().y;
+        const float otherTop = otherDot - (other->m_PlateAt.y + other->m_Lift) * scale;
+        const float otherBottom = otherTop - other->m_Plate->Size().y * scale;
+        if (!isBeside && bottom < otherTop + spacing && bottom + plate.y > otherBottom - spacing) return true;
+    }
+    return false;
 }
 
 void CityButtonOnEarth::Stand(float lift) {

@@ -37,8 +37,11 @@ private:
     float PixelsPerUnit() const;
     /// Where the plate's left edge is on the screen, on whichever side of the dot it stands.
     float PlateLeft() const;
-    /// Stands the plate over its dot, or hangs it below when standing would take it under the top bar.
+    /// Stands the plate over its dot, or hangs it below when standing would take it under the top bar or into a
+    /// plate that hangs from a pin further north.
     void PlacePlate();
+    /// Whether the plate, standing `lift` over its place, would cover a plate that hangs from another pin.
+    bool StandsIntoHangingPlate(float lift) const;
     /// How far a hanging plate goes down to clear the hanging plates of the pins north of it.
     float DropUnderNeighbours() const;
     void Stand(float lift);

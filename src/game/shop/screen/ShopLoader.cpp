@@ -32,6 +32,7 @@
 #include "game/shop/panels/ShopGainCardPanel.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/GlobalPopup.h"
 #include "game/ui/GlobalUI.h"
 #include "game/ui/layout/ScrollRectHorizontalSnap.h"
@@ -138,11 +139,12 @@ void ShopLoader::OnEnabled() {
     }
     Events().onRequestAD.Raise(AdsType::AutoClick);
     OfferwallManager::RequestPlacement(OfferwallPlacement::Shop_Enter);
-    // On the next frame, so that the offer's back key comes above the one of the page that is opening it.
+    // On the next frame, so that the offer's back key comes above the one of the page that is opening it. Not during a
+    // lesson, which points at the page under it; the offer waits for the next visit.
     CallAfter(0,
               {this,
                [this] {
-                   if (!m_AreGiftsBuilt || !offersHeroPackages) return;
+                   if (!m_AreGiftsBuilt || !offersHeroPackages || TutorialManager::Instance().isRunning()) return;
                    if (heroPackageProductLoaded) ShowHeroPackage();
                    if (japanHeroPackageProductLoaded) ShowJapanHeroPackage();
                }},
