@@ -88,6 +88,15 @@ float CityButtonOnEarth::PlateLeft() const {
     return Widget::Of(Object())->ScreenRect().Center().x - m_Plate->Pivot().x * m_Plate->ScreenRect().Size().x;
 }
 
+bool CityButtonOnEarth::IsBeside(const CityButtonOnEarth& other) const {
+    const float scale = PixelsPerUnit();
+    const float spacing = k_PlateSpacing * scale;
+    const float left = PlateLeft();
+    const float otherLeft = other.PlateLeft();
+    return left + m_Plate->Size().x * scale + spacing <= otherLeft ||
+           otherLeft + other.m_Plate->Size().x * scale + spacing <= left;
+}
+
 float CityButtonOnEarth::LiftOverNeighbours() const {
     if (!m_Plate || !ShowsPlate()) return 0;
     const Vec2 dot = Widget::Of(Object())->ScreenRect().Center();
@@ -95,7 +104,6 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
     const float scale = PixelsPerUnit();
     const Vec2 plate = m_Plate->Size() * scale;
     const float spacing = k_PlateSpacing * scale;
-    const float left = PlateLeft();
     const float north = targetTransform->WorldPoint().y;
     float lift = 0;
     for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
@@ -104,14 +112,10 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
         const float otherNorth = other->targetTransform->WorldPoint().y;
         if (otherNorth > north || (otherNorth == north && other->Object().SiblingIndex() > Object().SiblingIndex()))
             continue;
-        // Plates that stand on either side of their dots, as two close cities' do, clear each other already.
-        const float otherLeft = other->PlateLeft();
-        const bool isBeside =
-            left + plate.x + spacing <= otherLeft || otherLeft + other->m_Plate->Size().x * scale + spacing <= left;
         const float gap = std::abs(Widget::Of(other->Object())->ScreenRect().Center().y - dot.y);
         // Over the other plate where it stands, which may itself have risen over a pin further south.
         const float clear = plate.y + spacing + other->m_Lift * scale;
-        if (!isBeside && gap < clear) lift = std::max(lift, clear - gap);
+        if (!IsBeside(*other) && gap < clear) lift = std::max(lift, clear - gap);
     }
     return lift / scale;
 }
@@ -119,9 +123,7 @@ float CityButtonOnEarth::LiftOverNeighbours() const {
 float CityButtonOnEarth::DropUnderNeighbours() const {
     const float dot = Widget::Of(Object())->ScreenRect().Center().y;
     const float scale = PixelsPerUnit();
-    const Vec2 plate = m_Plate->Size() * scale;
     const float spacing = k_PlateSpacing * scale;
-    const float left = PlateLeft();
     const float top = dot - m_PlateAt.y * scale;
     float drop = 0;
     for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
@@ -129,11 +131,8 @@ float CityButtonOnEarth::DropUnderNeighbours() const {
         // Hanging, the northern pin keeps its plate where it is and the southern one goes lower.
         const float otherDot = Widget::Of(other->Object())->ScreenRect().Center().y;
         if (otherDot < dot || (otherDot == dot && other->Object().SiblingIndex() < Object().SiblingIndex())) continue;
-        const float otherLeft = other->PlateLeft();
-        const bool isBeside =
-            left + plate.x + spacing <= otherLeft || otherLeft + other->m_Plate->Size().x * scale + spacing <= left;
         const float otherBottom = otherDot - (other->m_PlateAt.y + other->m_Lift + other->m_Plate->Size().y) * scale;
-        if (!isBeside) drop = std::max(drop, top - otherBottom + spacing);
+        if (!IsBeside(*other)) drop = std::max(drop, top - otherBottom + spacing);
     }
     return drop / scale;
 }
@@ -143,17 +142,13 @@ bool CityButtonOnEarth::StandsIntoHangingPlate(float lift) const {
     const float scale = PixelsPerUnit();
     const Vec2 plate = m_Plate->Size() * scale;
     const float spacing = k_PlateSpacing * scale;
-    const float left = PlateLeft();
     const float bottom = dot + (m_PlateAt.y + lift) * scale;
     for (const Ref<CityButtonOnEarth>& other : Object().Parent()->GetAllInChildren<CityButtonOnEarth>()) {
         if (other.Get() == this || !other->m_Plate || !other->ShowsPlate() || !other->m_Hangs) continue;
-        const float otherLeft = other->PlateLeft();
-        const bool isBeside =
-            left + plate.x + spacing <= otherLeft || otherLeft + other->m_Plate->Size().x * scale + spacing <= left;
         const float otherDot = Widget::Of(other->Object())->ScreenRect().Center().y;
         const float otherTop = otherDot - (other->m_PlateAt.y + other->m_Lift) * scale;
         const float otherBottom = otherTop - other->m_Plate->Size().y * scale;
-        if (!isBeside && bottom < otherTop + spacing && bottom + plate.y > otherBottom - spacing) return true;
+        if (!IsBeside(*other) && bottom < otherTop + spacing && bottom + plate.y > otherBottom - spacing) return true;
     }
     return false;
 }

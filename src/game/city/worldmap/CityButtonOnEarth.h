@@ -37,6 +37,8 @@ private:
     float PixelsPerUnit() const;
     /// Where the plate's left edge is on the screen, on whichever side of the dot it stands.
     float PlateLeft() const;
+    /// Whether the two plates stand clear of each other side by side, as two close cities' may, whatever their heights.
+    bool IsBeside(const CityButtonOnEarth& other) const;
     /// Stands the plate over its dot, or hangs it below when standing would take it under the top bar or into a
     /// plate that hangs from a pin further north.
     void PlacePlate();
