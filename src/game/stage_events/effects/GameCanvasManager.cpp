@@ -100,9 +100,15 @@ void GameCanvasManager::CreateUIObject(std::string_view text, std::string_view n
     const Ref<SceneObject> label = gameUIPool->GetObject(name);
     if (!label) return;
     label->Get<SetSimpleAnimatorAndText>()->Init(text);
+    // The others stand still while this one looks for its place, so their claims are measured once.
+    std::vector<OtherClaim>& others = m_OtherClaims;
+    others.clear();
+    for (const Ref<SceneObject>& other : ShownDamageTexts()) {
+        if (other.Get() != label.Get()) others.emplace_back(other.Get(), Claim(*other));
+    }
     // A crowded box would pile the numbers into clumps that nobody can read.
-    PlaceDamageText(*label);
-    MakeWay(*label);
+    PlaceDamageText(*label, others);
+    MakeWay(*label, others);
 }
 
 void GameCanvasManager::KeepDamageTextsFrom(const Ref<Widget>& widget) {
@@ -115,17 +121,18 @@ void GameCanvasManager::KeepDamageTextsFrom(const Ref<Widget>& widget) {
     }
 }
 
-void GameCanvasManager::PlaceDamageText(SceneObject& label) {
+void GameCanvasManager::PlaceDamageText(SceneObject& label, OtherClaims others) {
     // It is measured as it starts, not as its last showing ended.
     label.GetInChildren<Animator>()->Advance(0);
     Random& random = Random::Decoration();
+    const std::optional<Rect> keepOut = KeepOut();
     Vec2 best{0};
     float bestCrowding = std::numeric_limits<float>::max();
     for (int attempt = 0; attempt < k_PlaceTries && bestCrowding > 0; ++attempt) {
         const float x = random.Range(damageTextLeft, damageTextRight);
         const Vec2 place{x, random.Range(damageTextBottom, damageTextTop)};
         label.SetPosition(place);
-        if (const float crowding = Crowding(label); crowding < bestCrowding) {
+        if (const float crowding = Crowding(label, others, keepOut); crowding < bestCrowding) {
             best = place;
             bestCrowding = crowding;
         }
@@ -144,11 +151,11 @@ void GameCanvasManager::StartBelowKeepOut(SceneObject& label) {
     text.SetScreenPosition({start.Center().x, keepOut->min.y - start.Size().y * 0.5f});
 }
 
-void GameCanvasManager::MakeWay(SceneObject& label) {
+void GameCanvasManager::MakeWay(SceneObject& label, OtherClaims others) {
     const Rect mine = Claim(label);
     // The latest hit stands in for the numbers it would cover, so that one number is read there, not a clump.
-    for (const Ref<SceneObject>& other : ShownDamageTexts()) {
-        if (other.Get() != &label && OverlapArea(mine, Claim(*other)) > 0) other->SetActive(false);
+    for (const auto& [other, claim] : others) {
+        if (OverlapArea(mine, claim) > 0) other->SetActive(false);
     }
 }
 
@@ -176,13 +183,11 @@ std::pair<int, int> GameCanvasManager::CountCrowdedDamageTexts() {
     return {static_cast<int>(seen.size()), static_cast<int>(std::ranges::count_if(seen, isCrowded))};
 }
 
-float GameCanvasManager::Crowding(SceneObject& label) {
+float GameCanvasManager::Crowding(SceneObject& label, OtherClaims others, const std::optional<Rect>& keepOut) {
     const Rect mine = Claim(label);
     float crowding = 0;
-    for (const Ref<SceneObject>& other : ShownDamageTexts()) {
-        if (other.Get() != &label) crowding += OverlapArea(mine, Claim(*other));
-    }
-    if (const std::optional<Rect> keepOut = KeepOut()) crowding += OverlapArea(mine, *keepOut) * k_KeepOutWeight;
+    for (const auto& [other, claim] : others) crowding += OverlapArea(mine, claim);
+    if (keepOut) crowding += OverlapArea(mine, *keepOut) * k_KeepOutWeight;
     return crowding;
 }
 

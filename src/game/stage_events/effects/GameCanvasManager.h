@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/markup/Template.h"
 #include "engine/scene/PrefabSingleton.h"
@@ -55,15 +58,19 @@ public:
               OPTIONAL(feverPoint))
 
 private:
+    /// Another number on show, and the part of the screen it claims.
+    using OtherClaim = std::pair<SceneObject*, Rect>;
+    using OtherClaims = std::span<const OtherClaim>;
+
     Ref<SceneObject> Show(const Asset<Template>& prefab, Vec2 position);
     /// Puts the label at the least crowded of a few random places in the box.
-    void PlaceDamageText(SceneObject& label);
+    void PlaceDamageText(SceneObject& label, OtherClaims others);
     /// Moves the label down out from under the kept-out widget, should it start there.
     void StartBelowKeepOut(SceneObject& label);
     /// Hides the numbers on show that the label would cover on its way up.
-    void MakeWay(SceneObject& label);
-    /// How much of the screen the label's way up shares with the other numbers' and the kept-out widget.
-    float Crowding(SceneObject& label);
+    void MakeWay(SceneObject& label, OtherClaims others);
+    /// How much of the screen the label's way up shares with the other numbers' claims and the kept-out widget.
+    float Crowding(SceneObject& label, OtherClaims others, const std::optional<Rect>& keepOut);
     /// Refilled at each call, and so read before the next; kept to spare a frame of many numbers its allocations.
     const std::vector<Ref<SceneObject>>& ShownDamageTexts() const;
     /// Where the kept-out widget is, while it is shown.
@@ -71,4 +78,6 @@ private:
 
     Ref<Widget> damageTextKeepOut;
     mutable std::vector<Ref<SceneObject>> m_ShownDamageTexts;
+    /// The other numbers on show and the screen they claim, as a new number is placed; kept for its room.
+    std::vector<OtherClaim> m_OtherClaims;
 };
