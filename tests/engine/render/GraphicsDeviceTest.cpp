@@ -133,6 +133,29 @@ TEST_F(GraphicsDeviceTest, AFrameOfMorePagesThanLayersGrowsTheTextureOnce) {
     }
 }
 
+TEST_F(GraphicsDeviceTest, AFrameWhosePagesFitTheLayersKeepsTheTextureAndReadsEachOnce) {
+    // Six full pages and seven smaller ones, in the order of a screen that once grew the texture: the small pages
+    // came first and left rows too low for the larger ones.
+    const glm::ivec2 k_Sizes[] = {{104, 104},   {748, 748},   {2048, 2048}, {1024, 514},  {2048, 2048},
+                                  {2048, 2048}, {2048, 1024}, {2048, 2048}, {2048, 2048}, {2048, 2048},
+                                  {644, 548},   {686, 588},   {1014, 1024}};
+    std::vector<Sprite> sprites;
+    for (std::size_t index = 0; index < std::size(k_Sizes); ++index) {
+        const auto red = static_cast<std::uint8_t>(20 + 15 * index);
+        const std::array<std::uint8_t, 4> color{red, 0, 0, 255};
+        sprites.push_back({.size = {100, 100},
+                           .pivot = {50, 50},
+                           .atlas = std::make_shared<SizedPage>(k_Sizes[index], color),
+                           .atlasOrigin = {2, 2}});
+        list.AddSprite(sprites.back(), {}, Cell(static_cast<int>(index)), {});
+    }
+    const Bitmap picture = device.DrawToBitmap(list);
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        EXPECT_EQ(ColorAt(picture, Cell(static_cast<int>(index)).Center()).r, 20 + 15 * index) << index;
+        EXPECT_EQ(static_cast<const PlainPage&>(*sprites[index].atlas).reads, 1) << index;
+    }
+}
+
 TEST_F(GraphicsDeviceTest, ACityLeftBehindGivesItsRoomToTheNextWithoutMovingSharedPages) {
     const Sprite shared = PlainSprite({250, 0, 0, 255});
     const auto visit = [&](std::uint8_t red) {

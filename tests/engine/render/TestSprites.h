@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
-/// A square page of one colour that counts how often it is read.
+/// A page of one colour that counts how often it is read: square, or as wide and high as asked.
 class PlainPage : public Texture {
 public:
-    PlainPage(int side, std::array<std::uint8_t, 4> color) : m_Side(side), m_Color(color) {}
+    PlainPage(int side, std::array<std::uint8_t, 4> color) : PlainPage({side, side}, color) {}
+    PlainPage(glm::ivec2 size, std::array<std::uint8_t, 4> color) : m_Size(size), m_Color(color) {}
 
     Bitmap ReadPixels() const override {
         ++reads;
-        Bitmap bitmap{m_Side, m_Side, std::vector<std::uint8_t>(std::size_t{4} * m_Side * m_Side)};
+        Bitmap bitmap{m_Size.x, m_Size.y, std::vector<std::uint8_t>(std::size_t{4} * m_Size.x * m_Size.y)};
         for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
             std::memcpy(&bitmap.pixels[pixel], m_Color.data(), 4);
         }
@@ -22,9 +25,18 @@ public:
 
     mutable int reads = 0;
 
+protected:
+    glm::ivec2 m_Size;
+
 private:
-    int m_Side;
     std::array<std::uint8_t, 4> m_Color;
+};
+
+/// The same, with a size known before it is read, as an atlas has.
+class SizedPage : public PlainPage {
+public:
+    using PlainPage::PlainPage;
+    std::optional<glm::ivec2> knownSize() const override { return m_Size; }
 };
 
 /// A full page, red on its left half and green on its right, for sprites made at `density` page pixels to a unit.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 #include <stdexcept>
+#include <tuple>
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
@@ -98,7 +99,7 @@ std::span<const glm::vec4> PageStore::Prepare(std::span<const Texture* const> pa
             hasRepacked = true;
             m_Layers.StartOver(m_Layers.layerCount());
         } else {
-            StartOver(m_Layers.layerCount() + static_cast<int>(LayersWanted(pages, pages.size() - left)));
+            StartOver(m_Layers.layerCount() + static_cast<int>(LayersWanted(pages)));
         }
     }
     for (const Texture* page : pages) m_Seen.insert(page->id());
@@ -110,14 +111,33 @@ std::size_t PageStore::PlaceAll(std::span<const Texture* const> pages) {
     // Marked first, so that making room for one page takes it from this frame's pages last.
     for (const Texture* page : pages) m_Layers.Use(page->id());
 
-    m_Prepared.clear();
+    // The tallest first. Placed as they are drawn, small pages opened rows that left too little height for a large
+    // page that came later, and the texture grew for a frame that all its layers could hold; taken largest first,
+    // the large pages share layers with each other and the small fill the room that remains.
+    m_PlacingOrder.clear();
     for (std::size_t index = 0; index < pages.size(); ++index) {
-        ReadAhead(pages.subspan(index));
-        const std::optional<glm::vec4> place = Place(*pages[index]);
-        if (!place) return pages.size() - index;
-        m_Prepared.emplace_back(*place);
+        const glm::ivec2 size = KeptSize(*pages[index]);
+        m_PlacingOrder.push_back({.key = {-size.y, -size.x, index}, .page = pages[index]});
     }
+    std::ranges::sort(m_PlacingOrder, {}, &Placing::key);
+    m_Placing.clear();
+    for (const Placing& placing : m_PlacingOrder) m_Placing.push_back(placing.page);
+    for (std::size_t index = 0; index < m_Placing.size(); ++index) {
+        ReadAhead(std::span(m_Placing).subspan(index));
+        if (!Place(*m_Placing[index])) return m_Placing.size() - index;
+    }
+    m_Prepared.clear();
+    for (const Texture* page : pages) m_Prepared.emplace_back(*Place(*page));
     return 0;
+}
+
+glm::ivec2 PageStore::KeptSize(const Texture& page) const {
+    if (m_Layers.Holds(page.id())) return m_Layers.SizeOf(page.id());
+    if (const auto read = m_ReadAhead.find(page.id()); read != m_ReadAhead.end()) {
+        return {read->second.width, read->second.height};
+    }
+    const std::optional<glm::ivec2> known = page.knownSize();
+    return known ? HalvedSize(*known, HalvingsFor(page)) : glm::ivec2(0);
 }
 
 std::optional<glm::vec4> PageStore::Place(const Texture& page) {
@@ -164,10 +184,10 @@ std::optional<glm::vec4> PageStore::PlaceInStrips(const Texture& page) {
     return glm::vec4(glm::vec3(*place), ScaleOf(halvings));
 }
 
-std::size_t PageStore::LayersWanted(std::span<const Texture* const> pages, std::size_t first) {
+std::size_t PageStore::LayersWanted(std::span<const Texture* const> pages) {
     // No page is larger than a layer, and what has a place fitted into the layers there are.
     std::vector<std::uint64_t> homeless;
-    for (const Texture* page : pages.subspan(first)) {
+    for (const Texture* page : pages) {
         if (!m_Layers.Holds(page->id()) && std::ranges::find(homeless, page->id()) == homeless.end()) {
             homeless.push_back(page->id());
         }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     std::span<const glm::vec4> Prepare(std::span<const Texture* const> pages);
 
 private:
-    /// How many pages, from the first that did not fit, are left without a place.
+    /// How many pages are left without a place.
     std::size_t PlaceAll(std::span<const Texture* const> pages);
     /// Decodes the next few pages that are new side by side, since a first screen needs many at once.
     void ReadAhead(std::span<const Texture* const> pages);
@@ -43,8 +44,10 @@ private:
     /// Places a page whose size is known, and uploads it a few rows at a time as it is read: a page of 16 MB then
     /// never adds that much to the peak of memory.
     std::optional<glm::vec4> PlaceInStrips(const Texture& page);
-    /// How many layers more would hold the pages of this frame from `first` on that have no place yet.
-    std::size_t LayersWanted(std::span<const Texture* const> pages, std::size_t first);
+    /// How many layers more would hold the pages of this frame that have no place yet.
+    std::size_t LayersWanted(std::span<const Texture* const> pages);
+    /// The size that the page takes, or has taken, in a layer; nothing for a page whose size shows only once read.
+    glm::ivec2 KeptSize(const Texture& page) const;
     void StartOver(int layerCount);
     /// Deletes the texture, and makes sure that the driver gives its memory back before another is made.
     void Release();
@@ -57,6 +60,14 @@ private:
     unsigned m_Texture = 0;
     PageLayers m_Layers;
     std::vector<glm::vec4> m_Prepared;
+    /// A page of the frame, by its height and width, the tallest first, and then by its place in the frame.
+    struct Placing {
+        std::tuple<int, int, std::size_t> key;
+        const Texture* page;
+    };
+    /// The pages of the frame in the order in which they are given places; both kept for their room.
+    std::vector<Placing> m_PlacingOrder;
+    std::vector<const Texture*> m_Placing;
     std::unordered_map<std::uint64_t, Bitmap> m_ReadAhead;
     /// Of each page read, how often it was halved.
     std::unordered_map<std::uint64_t, int> m_Halvings;
