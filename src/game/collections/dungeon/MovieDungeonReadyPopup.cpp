@@ -188,8 +188,8 @@ void MovieDungeonReadyPopup::OkEvent() {
 void MovieDungeonReadyPopup::CheckTicketAndGotoDungeon() {
     if (Save().ticket() > 0) return GotoDungeon();
     const int price = GameData::ConstantInt(MetaData::k_ConstantID_TicketPrice);
-    HQPopupManager::Instance().OpenCashCostPopup(ToGameText("Buy"), ToGameText("MovieDungeon_BuyTicket"),
-                                                 Format("{0:N0}", price), {this, [this] { BuyTicket(); }});
+    HQPopupManager::Instance().OpenCashCostPopup(ToGameText("Buy"), ToGameText("MovieDungeon_BuyTicket"), price,
+                                                 {this, [this] { BuyTicket(); }});
 }
 
 void MovieDungeonReadyPopup::BuyTicket() {
