@@ -214,6 +214,9 @@ void MovieDungeonReadyPopup::GotoShop() {
 }
 
 void MovieDungeonReadyPopup::GotoDungeon() {
+    // The battle left behind goes on until the screen has faded out, and from now on reads the run's city as the
+    // current one: it must be this run's, not the one of a run before, which a trip in time may have taken away.
+    Dungeon::cityID = m_Data->cityID;
     Dungeon::isDungeon = true;
     Dungeon::dungeonID = m_DungeonID;
     Dungeon::SetCurrentLevel(m_Level);
