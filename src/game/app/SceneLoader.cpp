@@ -2,6 +2,7 @@
 
 #include "game/app/ApplicationManager.h"
 #include "game/app/SceneTransition.h"
+#include "game/battle/flow/BattlePresence.h"
 #include "game/core/MetaData.h"
 #include "game/ui/GlobalUI.h"
 
@@ -71,6 +72,7 @@ void SceneLoader::FadeOutAndIn(Callback fadeOutCallback) {
 
 Routine SceneLoader::ChangeScene(std::string sceneName, bool throughEmptyScene) {
     m_NextSceneName = std::move(sceneName);
+    if (currentSceneName == MetaData::k_SceneName_InGame) BattlePresence::OnLeaveBattle();
     ResetForNewScene();
     prevSceneName = currentSceneName;
     if (throughEmptyScene) co_await Scenes::Load(MetaData::k_SceneName_EmptyScene);

@@ -21,6 +21,9 @@ public:
     void PutBack();
     /// Whether a guide points at it now.
     bool isLifted() const { return m_IsMoved; }
+    /// Where a lifted control goes back to: that parent's child at that index.
+    const SceneObject& homeParent() const { return *m_PrevParent; }
+    int homeIndex() const { return m_PrevSiblingIndex; }
 
     COMPONENT(TutorialButton, Component, FIELDS(buttonID, flipArrow), OPTIONAL(indicatorPositionTransform))
 

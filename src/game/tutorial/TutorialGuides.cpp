@@ -60,31 +60,48 @@ const Canvas* SortingCanvas(const SceneObject& object) {
     return canvas;
 }
 
-/// Within one canvas: whether the first object lies on a later branch than the second, so is drawn over it.
-bool IsLaterBranch(const SceneObject& first, const SceneObject& second) {
-    const auto path = [](const SceneObject& object) {
-        std::vector<const SceneObject*> steps;
-        for (const SceneObject* step = &object; step; step = step->Parent()) steps.insert(steps.begin(), step);
-        return steps;
-    };
-    const auto a = path(first);
-    const auto b = path(second);
-    size_t shared = 0;
-    while (shared < a.size() && shared < b.size() && a[shared] == b[shared]) ++shared;
-    return shared < a.size() && shared < b.size() && a[shared]->SiblingIndex() > b[shared]->SiblingIndex();
+/// An object's way down from the scene's root: each step with its place among its siblings.
+using Branch = std::vector<std::pair<const SceneObject*, int>>;
+
+Branch BranchOf(const SceneObject& object) {
+    Branch steps;
+    for (const SceneObject* step = &object; step; step = step->Parent()) {
+        steps.insert(steps.begin(), {step, step->SiblingIndex()});
+    }
+    return steps;
 }
 
-/// A popup on screen that does not hold the control and is drawn over it keeps the player from it. The city's list,
-/// which the battle goes on behind, does not: a guide leads past it, as the lessons' own waits do.
-bool IsUnderPopup(const SceneObject& control) {
-    const Canvas* own = SortingCanvas(control);
+/// Within one canvas: whether the first branch parts from the second at a later sibling, so is drawn over it.
+bool IsLaterBranch(const Branch& first, const Branch& second) {
+    size_t shared = 0;
+    while (shared < first.size() && shared < second.size() && first[shared].first == second[shared].first) ++shared;
+    return shared < first.size() && shared < second.size() && first[shared].second > second[shared].second;
+}
+
+/// A popup on screen that does not hold the place and is drawn over it keeps the player from it. The city's list,
+/// which the battle goes on behind, does not: a guide leads past it, as the lessons' own waits do. The place is a
+/// control's branch, or the one that a lifted control goes back to, below `parent`.
+bool IsUnderPopup(const SceneObject& parent, const Branch& place) {
+    const Canvas* own = SortingCanvas(parent);
     return own && std::ranges::any_of(BasePopup::AllShown(), [&](const Ref<BasePopup>& popup) {
-               if (popup == &CityList() || control.IsInside(popup->Object())) return false;
+               if (popup == &CityList() || parent.IsInside(popup->Object())) return false;
                const Canvas* other = SortingCanvas(popup->Object());
                if (!other) return false;
                if (other != own) return std::tuple(other->layer, other->order) > std::tuple(own->layer, own->order);
-               return IsLaterBranch(popup->Object(), control);
+               return IsLaterBranch(BranchOf(popup->Object()), place);
            });
+}
+
+bool IsUnderPopup(const SceneObject& control) {
+    return IsUnderPopup(control, BranchOf(control));
+}
+
+/// Where the button stands, or goes back to while it is lifted.
+bool IsHomeUnderPopup(const TutorialButton& button) {
+    if (!button.isLifted()) return IsUnderPopup(button.Object());
+    Branch place = BranchOf(button.homeParent());
+    place.emplace_back(nullptr, button.homeIndex());
+    return IsUnderPopup(button.homeParent(), place);
 }
 }  // namespace
 
@@ -135,15 +152,39 @@ bool TutorialManager::StartButton(std::string_view buttonID, std::string_view gu
     });
     if (info == tutorialIndicatorInfoList.end()) return false;
 
-    SetActiveAllUIRaycaster(false);
-    info->canvas->SetTakesInput(true);
-    m_ActiveIndicatorGroup = info->group;
-    m_ActiveIndicatorGroup->SetActive(true);
-    info->button->Init(*info->group, TextOf(guideTextID), {this, &TutorialManager::FinishTutorialButton});
+    const std::string text = TextOf(guideTextID);
+    LiftButton(*info, text);
     PauseUntil(m_OnEndGuide);
+    const RoutineHandle watch = StartRoutine(KeepButtonUnderPopupsCoro(*info, text));
+    m_OnEndGuide.Add([watch] { watch.Stop(); });
     m_OnEndGuide.Add(info->button, &TutorialButton::PutBack);
     m_OnEndGuide.Add(this, [this] { m_ActiveIndicatorGroup->SetActive(false); });
     return true;
+}
+
+void TutorialManager::LiftButton(const TutorialIndicatorInfo& info, const std::string& text) {
+    SetActiveAllUIRaycaster(false);
+    info.canvas->SetTakesInput(true);
+    m_ActiveIndicatorGroup = info.group;
+    m_ActiveIndicatorGroup->SetActive(true);
+    info.button->Init(*info.group, text, {this, &TutorialManager::FinishTutorialButton});
+}
+
+void TutorialManager::LowerButton(const TutorialIndicatorInfo& info) {
+    info.button->PutBack();
+    info.group->SetActive(false);
+    SetActiveAllUIRaycaster(true);
+}
+
+/// A popup that opens while the button is lifted would lie under it, and under the guide's input: the button goes
+/// back to its place until the popup has gone, and then the guide points at it again.
+Routine TutorialManager::KeepButtonUnderPopupsCoro(TutorialIndicatorInfo info, std::string text) {
+    while (true) {
+        co_await NextFrame();
+        const bool isCovered = IsHomeUnderPopup(*info.button);
+        if (info.button->isLifted() && isCovered) LowerButton(info);
+        if (!info.button->isLifted() && !isCovered && info.button->IsActiveInHierarchy()) LiftButton(info, text);
+    }
 }
 
 void TutorialManager::FinishTutorialButton() {

@@ -123,6 +123,9 @@ private:
     void OnSurvivorSpawn(Vec2 position);
 
     Routine GuideButtonCoro(std::string buttonID, std::string guideTextID);
+    void LiftButton(const TutorialIndicatorInfo& info, const std::string& text);
+    void LowerButton(const TutorialIndicatorInfo& info);
+    Routine KeepButtonUnderPopupsCoro(TutorialIndicatorInfo info, std::string text);
     Routine ClosePopupWhenLeftCoro(Ref<BasePopup> popup);
     void OnMoveAndZoomComplete();
     void OnSelectedBuilding() { FinishGuide(); }

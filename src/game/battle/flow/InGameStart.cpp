@@ -10,6 +10,7 @@
 #include "game/battle/buffs/BuffAutoClick.h"
 #include "game/battle/buffs/BuffManager.h"
 #include "game/battle/display/GroundManager.h"
+#include "game/battle/flow/BattlePresence.h"
 #include "game/battle/flow/Boost.h"
 #include "game/battle/hero/CityManager.h"
 #include "game/battle/monster/Monster.h"
@@ -109,6 +110,7 @@ Routine InGameManager::StartCoro() {
 Routine InGameManager::StartCityCoro() {
     MissionManager::Instance().Init();
     const std::string cityID = SetCurrentCity();
+    BattlePresence::OnCityBattleStart(cityID);
     W86Logger::SetUID(Save().uid());
     W86Logger::Log({{"event", "start city"}, {"cityID", cityID}});
     co_await LoadCityScene(cityID);

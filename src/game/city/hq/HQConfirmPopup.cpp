@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/StringUtils.h"
 
@@ -24,6 +25,8 @@ void HQConfirmPopup::Init(const PopupInfo& popupInfo) {
     descriptionText->SetText(parameters.at(1));
     buttonText->SetText(parameters.at(2));
     coinIcon->SetActive(ParseFlag(parameters.at(3)));
+    // A price that cannot be paid looks so, and its tap still leads to where more can be had.
+    if (okButton) okButton->SetDimmed(parameters.size() > 4 && ParseFlag(parameters[4]));
     // The icon and the price share a row, which must be placed before this frame is drawn.
     Widget::Of(*coinIcon->Parent())->RebuildLayout();
 }

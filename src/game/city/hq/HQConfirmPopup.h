@@ -5,7 +5,8 @@
 class Text;
 
 /// The HQ's question before a purchase: a title, a description and a button that may carry the coin icon.
-/// Parameters: title, description, button text, and "True" when the coin icon shows.
+/// Parameters: title, description, button text, "True" when the coin icon shows, and optionally "True" when the price
+/// on the button cannot be paid.
 class HQConfirmPopup : public BasePopup {
 public:
     Ref<Text> titleText;

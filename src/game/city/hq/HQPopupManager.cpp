@@ -12,6 +12,7 @@
 #include "game/collections/dungeon/MovieDungeonReadyPopup.h"
 #include "game/collections/heroes/GainHeroPopup.h"
 #include "game/collections/packs/GainCardPackPopup.h"
+#include "game/core/StringUtils.h"
 #include "game/hq/artifacts/ArtifactDetailPopup.h"
 #include "game/hq/artifacts/ArtifactDetailPreviewPopup.h"
 #include "game/hq/artifacts/ArtifactLotsPopup.h"
@@ -23,6 +24,7 @@
 #include "game/shop/rewards/GainMoonstonePopup.h"
 #include "game/shop/rewards/ReceiveRewardPopup.h"
 #include "game/shop/rewards/TimeShardRewardPopup.h"
+#include "game/state/SaveData.h"
 #include "game/text/LanguagePopup.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/popups/SimpleMessagePopup.h"
@@ -112,9 +114,11 @@ void HQPopupManager::OpenDisableMoonButtonPopup(std::string message, Callback ca
     disableMoonButtonPopup->Enqueue({std::move(message)}, callback, callback);
 }
 
-void HQPopupManager::OpenCashCostPopup(std::string title, std::string description, std::string price,
-                                       Callback callback) {
-    cashCostPopup->Enqueue({std::move(title), std::move(description), std::move(price), "True"}, std::move(callback));
+void HQPopupManager::OpenCashCostPopup(std::string title, std::string description, int64_t price, Callback callback) {
+    const bool isShort = Save().rodad() < price;
+    cashCostPopup->Enqueue(
+        {std::move(title), std::move(description), Format("{0:N0}", price), "True", isShort ? "True" : "False"},
+        std::move(callback));
 }
 
 void HQPopupManager::OpenMovieDungeonPopup() {

@@ -91,7 +91,8 @@ public:
     void OpenDisableMoonButtonPopup(std::string message, Callback callback = {});
     /// Only their ok runs the callback.
     void OpenTimeTravelBoostConfirmPopup(std::string reward, std::string cost, Callback callback);
-    void OpenCashCostPopup(std::string title, std::string description, std::string price, Callback callback);
+    /// Its button looks disabled while the premium currency falls short of the price, and still answers.
+    void OpenCashCostPopup(std::string title, std::string description, int64_t price, Callback callback);
     void OpenMovieDungeonPopup();
     void OpenMovieDungeonInfoPopup();
     void OpenMovieDungeonCostumeInfoPopup(std::string dungeonID);

@@ -90,6 +90,9 @@ void AreaButton::ShowRunning(double remaining) {
     m_Phase = Phase::Open;
     startButton->SetActive(false);
     boostButton->SetActive(true);
+    // With no ad left today and too little premium currency to finish, nothing on the boost's popup can be had.
+    boostButton->SetDimmed(Save().daily().areaBoostAdWatchRemain() <= 0 &&
+                           Save().rodad() < Save().GetCostCompleteArea(m_AreaID));
     progressSlider->SetValue(static_cast<float>(1 - remaining / m_Data->timeSec));
     timeText->SetText(TimeUtils::TimeToString(TimeSpan::FromSeconds(remaining)));
 }

@@ -6,6 +6,7 @@
 #include "game/city/worldmap/CityListPanel.h"
 #include "game/city/worldmap/PlanetMovement.h"
 #include "game/core/MetaData.h"
+#include "game/core/StringUtils.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 
@@ -20,7 +21,10 @@ void EnterMoonStageButton::UpdateUI() {
     const bool isReached = moon && moon->phase != CitySave::Phase::Lock;
     button->SetActive(isReached);
     decoObj->SetActive(!isReached);
-    if (!isReached) return;
+    if (!isReached) {
+        const int openLevel = GameData::Instance().cities.at(MetaData::k_CityID_Moon)->openLevel;
+        return lockedLevelText->SetText(FormatGameText(MetaData::k_TextID_Level, openLevel));
+    }
     if (moon->phase == CitySave::Phase::CanDispatch) {
         ShowState(MetaData::k_TextID_CityState_Ready, stateColor_CanDispatch);
     } else if (moon->defeat) {

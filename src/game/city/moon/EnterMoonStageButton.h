@@ -13,8 +13,9 @@ class EnterMoonStageButton : public Component {
 public:
     Ref<Button> button;
     Ref<Text> cityStateText;
-    /// Stands in for the button while the Moon is locked.
+    /// Stands in for the button while the Moon is locked, with the level that opens it.
     Ref<SceneObject> decoObj;
+    Ref<Text> lockedLevelText;
     /// The Moon globe, which turns to the landing site.
     Ref<PlanetMovement> moonMovement;
     Ref<SceneObject> moonLookAtTransform;
@@ -30,8 +31,8 @@ public:
     void ClearTarget();
 
     COMPONENT(EnterMoonStageButton, Component,
-              FIELDS(button, cityStateText, decoObj, stateColor_Current, stateColor_Opened, stateColor_CanDispatch,
-                     stateColor_Defeat),
+              FIELDS(button, cityStateText, decoObj, lockedLevelText, stateColor_Current, stateColor_Opened,
+                     stateColor_CanDispatch, stateColor_Defeat),
               OPTIONAL(moonMovement, moonLookAtTransform, areaButtonsObj), ACTIONS(UpdateUI, OnClick, ClearTarget))
 
 protected:

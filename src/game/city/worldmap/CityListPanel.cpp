@@ -74,6 +74,10 @@ void CityListPanel::CheckMovieDungeon() {
     const bool isFarEnough = StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_TimeTravel) > 0 ||
                              (tokyo && tokyo->stage >= openingStage);
     if (!isFarEnough || Dungeon::FindOpenedDungeonList(DateTime::UtcNow()).empty()) return;
+    // A trip in time sets every city back to its first stage, and the lesson waits until today's dungeon can be
+    // entered again rather than point at a locked door.
+    const auto today = GameData::Instance().dungeons.at(MovieDungeonPopup::SelectOpenedFirstDungeon());
+    if (!MovieDungeonPopup::IsStageReached(*today)) return;
     TutorialManager::Instance().Trigger(MetaData::k_TutorialTriggerType_OpenMovieDungeon, openingStage);
 }
 

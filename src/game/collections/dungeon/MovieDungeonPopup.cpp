@@ -68,9 +68,13 @@ void MovieDungeonPopup::ShowCast(const DungeonData& dungeon, const Ref<Image> (&
 }
 
 bool MovieDungeonPopup::CanEnterDungeon() const {
+    return IsStageReached(*m_Data);
+}
+
+bool MovieDungeonPopup::IsStageReached(const DungeonData& dungeon) {
     const double stage =
-        StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_StagePrefix + m_Data->cityID);
-    return stage >= m_Data->minReachingStage;
+        StatisticsManager::Instance().GetStatistics(MetaData::k_Statistics_StagePrefix + dungeon.cityID);
+    return stage >= dungeon.minReachingStage;
 }
 
 void MovieDungeonPopup::UpdateLevel() {

@@ -31,6 +31,8 @@ public:
     void DecreaseLevel();
     void OnClickCostumeInfo();
     bool CanEnterDungeon() const;
+    /// Whether the player has come far enough in the dungeon's city to enter it.
+    static bool IsStageReached(const DungeonData& dungeon);
     /// The first dungeon showing by the device's clock, else the first of all.
     static std::string SelectOpenedFirstDungeon();
     /// The first three monsters of a dungeon's cast, as round icons; the world map shows them too.

@@ -188,8 +188,8 @@ void MovieDungeonReadyPopup::OkEvent() {
 void MovieDungeonReadyPopup::CheckTicketAndGotoDungeon() {
     if (Save().ticket() > 0) return GotoDungeon();
     const int price = GameData::ConstantInt(MetaData::k_ConstantID_TicketPrice);
-    HQPopupManager::Instance().OpenCashCostPopup(ToGameText("Buy"), ToGameText("MovieDungeon_BuyTicket"),
-                                                 Format("{0:N0}", price), {this, [this] { BuyTicket(); }});
+    HQPopupManager::Instance().OpenCashCostPopup(ToGameText("Buy"), ToGameText("MovieDungeon_BuyTicket"), price,
+                                                 {this, [this] { BuyTicket(); }});
 }
 
 void MovieDungeonReadyPopup::BuyTicket() {
@@ -214,6 +214,9 @@ void MovieDungeonReadyPopup::GotoShop() {
 }
 
 void MovieDungeonReadyPopup::GotoDungeon() {
+    // The battle left behind goes on until the screen has faded out, and from now on reads the run's city as the
+    // current one: it must be this run's, not the one of a run before, which a trip in time may have taken away.
+    Dungeon::cityID = m_Data->cityID;
     Dungeon::isDungeon = true;
     Dungeon::dungeonID = m_DungeonID;
     Dungeon::SetCurrentLevel(m_Level);
