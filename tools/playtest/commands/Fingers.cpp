@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/render/View.h"
 #include "tools/playtest/Command.h"
@@ -62,10 +65,23 @@ void Swipe(Playthrough& play, Arguments& arguments) {
     Finger(play).Swipe(from, to, arguments.Accept("in") ? arguments.TakeSeconds() : Finger::k_SwipeSeconds);
 }
 
+/// Where a drag that stays down holds its finger, until `lift`.
+std::optional<Vec2> g_HeldAt;
+
 void Drag(Playthrough& play, Arguments& arguments) {
     const Vec2 from = TakeTarget(arguments);
     const Vec2 to = TakeDestination(arguments, from);
-    Finger(play).Drag(from, to, arguments.Accept("in") ? arguments.TakeSeconds() : Finger::k_DragSeconds);
+    const double seconds = arguments.Accept("in") ? arguments.TakeSeconds() : Finger::k_DragSeconds;
+    const bool holds = arguments.Accept("and");
+    if (holds) arguments.Require("hold");
+    if (holds && g_HeldAt) Fail("a finger is held down already: lift it first");
+    Finger(play).Drag(from, to, seconds, !holds);
+    if (holds) g_HeldAt = to;
+}
+
+void Lift(Playthrough& play, Arguments&) {
+    if (!g_HeldAt) Fail("no finger is held down: `drag ... and hold` first");
+    Finger(play).Lift(*std::exchange(g_HeldAt, std::nullopt));
 }
 
 void Pinch(Playthrough& play, Arguments& arguments) {
@@ -99,8 +115,9 @@ const Command k_Hold("hold", "TARGET for TIME [with N fingers]", "Keeps a finger
                      &Hold);
 const Command k_Swipe("swipe", "TARGET (to TARGET | by DX DY) [in TIME]", "A quick stroke that lifts while it moves.",
                       &Swipe);
-const Command k_Drag("drag", "TARGET (to TARGET | by DX DY) [in TIME]", "A slow stroke that rests before it lifts.",
-                     &Drag);
+const Command k_Drag("drag", "TARGET (to TARGET | by DX DY) [in TIME] [and hold]",
+                     "A slow stroke that rests before it lifts, or stays down until `lift`.", &Drag);
+const Command k_Lift("lift", "", "Lifts the finger that a drag holds down.", &Lift);
 const Command k_Pinch("pinch", "TARGET by DISTANCE", "Moves two fingers apart, or together if negative.", &Pinch);
 const Command k_Wheel("wheel", "TARGET by NOTCHES", "Turns the mouse wheel; positive is away from the player.", &Wheel);
 const Command k_Back("back", "", "Presses the back key.", &Back);

@@ -40,6 +40,8 @@ public:
     void SelectCard(InGameKaijuCardUIElement& element);
     void DeselectCard() { selectedElement = {}; }
     void ResetCardCoolTimes_Dungeon();
+    /// An empty slot leads to the collection, where a card can be put in it, as the collection button does.
+    void OnClickEmptySlot();
 
     bool isOpen() const;
     bool isClosing() const { return m_Closing; }
@@ -49,7 +51,7 @@ public:
     COMPONENT(InGameKaijuCardUI, Component,
               FIELDS(cardSelectButtonObject, cardSelectButton, closedCardsObject, openButton, openedCardsObject,
                      closeButton, cardDeckElements, cardUIElements, useCard),
-              FIELDS(isMovingToUsePosition), ACTIONS(OpenCardDeck, CloseCardDeck, Init))
+              FIELDS(isMovingToUsePosition), ACTIONS(OpenCardDeck, CloseCardDeck, Init, OnClickEmptySlot))
 
 protected:
     void OnStarted() override;

@@ -11,6 +11,7 @@
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 
@@ -25,6 +26,7 @@ void InGameKaijuCardUIElement::Init(const std::string& cardID, InGameKaijuCardUI
     m_Card = cardID.empty() ? nullptr : Save().GetKaijuCard(cardID);
     if (m_Card && !m_Card->own()) m_Card = nullptr;
     lidObject->SetActive(!m_Card);
+    if (lidNoteObject) lidNoteObject->SetActive(!Dungeon::isDungeon);
     cardObject->SetActive(m_Card != nullptr);
     if (!m_Card) {
         m_CardID.clear();

@@ -29,6 +29,8 @@ public:
     Ref<Text> titleText, descriptionText;
     /// Covers an empty slot.
     Ref<SceneObject> lidObject;
+    /// The lid's invitation to fill the slot from the collection, which the dungeon's hand cannot open.
+    Ref<SceneObject> lidNoteObject;
     Ref<SceneObject> cardObject;
     Ref<SceneObject> tutorialBackObject, tutorialFrontObject;
     Ref<Image> buffTargetImage1, buffTargetImage2;
@@ -65,7 +67,7 @@ public:
     bool TakesDrag(const PointerEvent& /*event*/) const override { return true; }
     void OnDrag(const PointerEvent& event) override;
 
-    COMPONENT(InGameKaijuCardUIElement, PointerHandler, OPTIONAL(usePositionTransform),
+    COMPONENT(InGameKaijuCardUIElement, PointerHandler, OPTIONAL(usePositionTransform, lidNoteObject),
               FIELDS(usePositionMoveSpeed, cooltimeText, backlight, animator, cardUI, titleText, descriptionText,
                      lidObject, cardObject, tutorialBackObject, tutorialFrontObject, buffTargetImage1, buffTargetImage2,
                      bodyLayoutGroup, buffTargetLayoutGaroup, updatePeriod, defaultLocalPosition),
