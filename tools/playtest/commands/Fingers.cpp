@@ -12,38 +12,47 @@ namespace {
 /// From one tap to the next: about as fast as a keen player.
 constexpr double k_TapSeconds = 0.1;
 
-Vec2 TakeTarget(Arguments& arguments) {
+/// A player takes a moment to see a control that has just come on screen, and the game ignores a tap sooner than that
+/// at the spot of the last one, as the second of a double tap: an object out of reach is given that moment.
+constexpr double k_GlanceSeconds = 0.35;
+
+Vec2 TakeTarget(Playthrough& play, Arguments& arguments) {
     if (arguments.NextIsNumber()) {
         const Vec2 point = arguments.TakePoint();
         if (!View::rect().Contains(point)) Fail("that point is outside the window");
         return point;
     }
-    const Objects::Reach reach = Objects::ReachOf(arguments.TakeWord("an object or a point"));
+    const Word& name = arguments.TakeWord("an object or a point");
+    Objects::Reach reach = Objects::ReachOf(name);
+    for (double waited = 0; !reach.point && waited < k_GlanceSeconds; waited += Playthrough::k_FrameSeconds) {
+        play.RunFrames();
+        reach = Objects::ReachOf(name);
+    }
     if (!reach.point) Fail("{}", reach.obstacle);
     return *reach.point;
 }
 
 void Tap(Playthrough& play, Arguments& arguments) {
     const Arguments target = arguments;
-    TakeTarget(arguments);
+    TakeTarget(play, arguments);
     const int times = arguments.Accept("times") ? arguments.TakeCount("a count") : 1;
     const double period = arguments.Accept("every") ? arguments.TakeSeconds() : k_TapSeconds;
     for (int tap = 0; tap < times; ++tap) {
         if (tap > 0) play.RunSeconds(period - 2 * Playthrough::k_FrameSeconds);
         Arguments again = target;
-        Finger(play).Tap(TakeTarget(again));
+        Finger(play).Tap(TakeTarget(play, again));
     }
 }
 
 void DoubleTap(Playthrough& play, Arguments& arguments) {
     arguments.Require("tap");
-    const Vec2 point = TakeTarget(arguments);
+    const Vec2 point = TakeTarget(play, arguments);
     Finger(play).Tap(point);
     Finger(play).Tap(point);
 }
 
 void Hold(Playthrough& play, Arguments& arguments) {
-    const Vec2 point = TakeTarget(arguments);
+    const Vec2 point = TakeTarget(play, arguments);
     arguments.Require("for");
     const double seconds = arguments.TakeSeconds();
     const int fingers = arguments.Accept("with") ? arguments.TakeCount("a number of fingers") : 1;
@@ -60,7 +69,7 @@ Vec2 TakeDestination(Arguments& arguments, Vec2 from) {
 }
 
 void Swipe(Playthrough& play, Arguments& arguments) {
-    const Vec2 from = TakeTarget(arguments);
+    const Vec2 from = TakeTarget(play, arguments);
     const Vec2 to = TakeDestination(arguments, from);
     Finger(play).Swipe(from, to, arguments.Accept("in") ? arguments.TakeSeconds() : Finger::k_SwipeSeconds);
 }
@@ -69,7 +78,7 @@ void Swipe(Playthrough& play, Arguments& arguments) {
 std::optional<Vec2> g_HeldAt;
 
 void Drag(Playthrough& play, Arguments& arguments) {
-    const Vec2 from = TakeTarget(arguments);
+    const Vec2 from = TakeTarget(play, arguments);
     const Vec2 to = TakeDestination(arguments, from);
     const double seconds = arguments.Accept("in") ? arguments.TakeSeconds() : Finger::k_DragSeconds;
     const bool holds = arguments.Accept("and");
@@ -85,13 +94,13 @@ void Lift(Playthrough& play, Arguments&) {
 }
 
 void Pinch(Playthrough& play, Arguments& arguments) {
-    const Vec2 middle = TakeTarget(arguments);
+    const Vec2 middle = TakeTarget(play, arguments);
     arguments.Require("by");
     Finger(play).Pinch(middle, static_cast<float>(arguments.TakeNumber("a distance")));
 }
 
 void Wheel(Playthrough& play, Arguments& arguments) {
-    const Vec2 point = TakeTarget(arguments);
+    const Vec2 point = TakeTarget(play, arguments);
     arguments.Require("by");
     Input::Wheel(point, static_cast<float>(arguments.TakeNumber("a number of notches")));
     play.RunFrames();

@@ -51,7 +51,7 @@ public:
     COMPONENT(InGameKaijuCardUI, Component,
               FIELDS(cardSelectButtonObject, cardSelectButton, closedCardsObject, openButton, openedCardsObject,
                      closeButton, cardDeckElements, cardUIElements, useCard),
-              FIELDS(isMovingToUsePosition), ACTIONS(OpenCardDeck, CloseCardDeck, Init, OnClickEmptySlot))
+              FIELDS(isMovingToUsePosition), ACTIONS(OpenCardDeck, CloseCardDeck, Init))
 
 protected:
     void OnStarted() override;

@@ -17,6 +17,10 @@
 
 DEFINE_COMPONENT(InGameKaijuCardUIElement)
 
+void InGameKaijuCardUIElement::OnClickLid() {
+    if (m_UI) m_UI->OnClickEmptySlot();
+}
+
 void InGameKaijuCardUIElement::Init(const std::string& cardID, InGameKaijuCardUI& hand) {
     // Every slot knows its hand, an empty one too: each opening deselects through it.
     m_UI = &hand;

@@ -67,11 +67,14 @@ public:
     bool TakesDrag(const PointerEvent& /*event*/) const override { return true; }
     void OnDrag(const PointerEvent& event) override;
 
+    /// A tap on an empty slot's lid leads to the collection.
+    void OnClickLid();
+
     COMPONENT(InGameKaijuCardUIElement, PointerHandler, OPTIONAL(usePositionTransform, lidNoteObject),
               FIELDS(usePositionMoveSpeed, cooltimeText, backlight, animator, cardUI, titleText, descriptionText,
                      lidObject, cardObject, tutorialBackObject, tutorialFrontObject, buffTargetImage1, buffTargetImage2,
                      bodyLayoutGroup, buffTargetLayoutGaroup, updatePeriod, defaultLocalPosition),
-              FIELDS(m_Selected, m_FollowingPointer, m_MovingToUsePosition, m_Active))
+              FIELDS(m_Selected, m_FollowingPointer, m_MovingToUsePosition, m_Active), ACTIONS(OnClickLid))
 
 protected:
     void OnEnabled() override;
