@@ -17,11 +17,11 @@ harmed() {
 battle='start save tests/saves/tokyo_boss.json; include tests/play/enter.steps; until enemy.hittable within 20'
 harmed 'spinner has been up' "$battle; call GlobalUI.ShowCommonLoadingUI; monkey 1m"
 harmed 'stalled' 'start scene Gallery; monkey 6m'
-# Seed 6 stays in the battle long enough for the next two: a restart, or a trip to another scene and back, rightly
+# Seed 7 stays in the battle long enough for the next two: a restart, or a trip to another scene and back, rightly
 # ends a pause and writes the counters afresh.
-harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m" 6
+harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m" 7
 # A counter that changes with no operation on the wallet.
-harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 6
+harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 7
 
 # A short run from a new game, with a restart between its halves, twice: both must leave the same store. The late
 # game's screens, played so, are same_save.sh's.

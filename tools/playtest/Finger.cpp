@@ -27,12 +27,16 @@ bool Finger::TryTap(const SceneObject* object, double holdSeconds) {
     return point.has_value();
 }
 
-void Finger::Stroke(Vec2 from, Vec2 to, double seconds, double restSeconds) {
+void Finger::Stroke(Vec2 from, Vec2 to, double seconds, double restSeconds, bool lifts) {
     Input::Press(0, from);
     m_Play.RunFrames();
     Glide(seconds, [&](float share) { Input::Move(0, Lerp(from, to, share)); });
     m_Play.RunSeconds(restSeconds);
-    Input::Release(0, to);
+    if (lifts) Lift(to);
+}
+
+void Finger::Lift(Vec2 point) {
+    Input::Release(0, point);
     m_Play.RunFrames();
 }
 

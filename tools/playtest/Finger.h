@@ -20,8 +20,11 @@ public:
 
     /// A quick stroke that lifts while it moves.
     void Swipe(Vec2 from, Vec2 to, double seconds = k_SwipeSeconds) { Stroke(from, to, seconds, 0); }
-    /// A slow stroke that rests before it lifts, so that it flings nothing.
-    void Drag(Vec2 from, Vec2 to, double seconds = k_DragSeconds) { Stroke(from, to, seconds, k_RestSeconds); }
+    /// A slow stroke that rests before it lifts, so that it flings nothing; or that stays down, to be lifted later.
+    void Drag(Vec2 from, Vec2 to, double seconds = k_DragSeconds, bool lifts = true) {
+        Stroke(from, to, seconds, k_RestSeconds, lifts);
+    }
+    void Lift(Vec2 point);
     /// Two fingers move apart by `spread`, or together if it is negative.
     void Pinch(Vec2 middle, float spread);
 
@@ -31,7 +34,7 @@ public:
 private:
     static constexpr double k_RestSeconds = 0.2;
 
-    void Stroke(Vec2 from, Vec2 to, double seconds, double restSeconds);
+    void Stroke(Vec2 from, Vec2 to, double seconds, double restSeconds, bool lifts = true);
     /// Calls `move` before each frame, with the share of the time that will then have passed.
     void Glide(double seconds, const std::function<void(float)>& move);
 

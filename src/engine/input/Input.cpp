@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 
 namespace {
 /// A finger that goes further than this is swiping, not tapping.
@@ -14,6 +15,9 @@ constexpr float k_SwipeDistance = 16;
 constexpr float k_PinchPerNotch = 30;
 /// A wheel has no fingers to lift, so its pinch ends after this pause.
 constexpr double k_WheelPinchSeconds = 0.3;
+/// A finger that comes down again this soon, and this near where it lifted, is the second tap of a double tap.
+constexpr double k_RepeatSeconds = 0.3;
+constexpr float k_RepeatDistance = 48;
 
 struct Signal {
     enum class Kind { Press, Move, Release, Cancel, Wheel, Back, DeveloperChord };
@@ -29,6 +33,8 @@ struct Finger {
     bool hasLeftStart = false;
     bool isSwallowed = false;
     bool isReported = false;
+    /// The second tap of a double tap, swallowed.
+    bool isHastyRepeat = false;
     Vec2 reportedPosition{0};
     Gesture gesture;
     UiPointer pointer;
@@ -60,6 +66,15 @@ public:
         const bool isHeld = std::ranges::any_of(
             m_Fingers, [&](const Finger& finger) { return finger.isDown && isBelow(finger.pressedWidget); });
         return isHeld || (isBelow(m_LastLifted) && Time::UnscaledNow() - m_LastLiftTime < seconds);
+    }
+
+    /// Whether a press there now would be the second tap of a double tap, on a control that came on screen since the
+    /// first: the screen that the first tap opened put it under the finger, and the player never saw it.
+    bool IsHastyRepeat(const SceneObject* receiver, Vec2 position) const {
+        const Control* control = receiver ? receiver->GetPointer<Control>() : nullptr;
+        const double now = Time::UnscaledNow();
+        return control && receiver != m_FirstTapReceiver.Get() && now - m_FirstTapTime < k_RepeatSeconds &&
+               glm::distance(position, m_FirstTapPosition) <= k_RepeatDistance && control->shownAt() >= m_FirstTapTime;
     }
 
     SceneObject* PickAt(Vec2 position) const {
@@ -107,6 +122,7 @@ private:
         const Widget* widget = Canvas::WidgetAt(signal.position);
         finger.pressedWidget = widget ? &widget->Object() : nullptr;
 
+        if (IsHastyRepeat(UiPointer::ReceiverOf(widget), signal.position)) return SwallowPress(finger, signal);
         const bool isOverUi = finger.pointer.Press(signal.finger, signal.position);
         finger.gesture = {.fingerIndex = signal.finger,
                           .touchCount = TouchCount(),
@@ -114,6 +130,20 @@ private:
                           .startPosition = signal.position,
                           .picked = isOverUi ? nullptr : PickAt(signal.position),
                           .isOverUi = isOverUi && detectsUi};
+        m_PinchSpan.reset();
+        events.onTouchStart.Raise(finger.gesture);
+        ReportHeld(finger);
+    }
+
+    /// The press reaches neither the UI nor the world behind it; the finger is followed as usual until it lifts.
+    void SwallowPress(Finger& finger, const Signal& signal) {
+        finger.isSwallowed = true;
+        finger.isHastyRepeat = true;
+        finger.gesture = {.fingerIndex = signal.finger,
+                          .touchCount = TouchCount(),
+                          .position = signal.position,
+                          .startPosition = signal.position,
+                          .isOverUi = detectsUi};
         m_PinchSpan.reset();
         events.onTouchStart.Raise(finger.gesture);
         ReportHeld(finger);
@@ -134,6 +164,12 @@ private:
         m_PinchSpan.reset();
         m_LastLifted = std::exchange(finger.pressedWidget, nullptr);
         m_LastLiftTime = Time::UnscaledNow();
+        // A double tap's swallowed second tap leaves the first as the one to measure a third from.
+        if (!std::exchange(finger.isHastyRepeat, false)) {
+            m_FirstTapTime = m_LastLiftTime;
+            m_FirstTapPosition = finger.gesture.position;
+            m_FirstTapReceiver = UiPointer::ReceiverOf(Canvas::WidgetAt(m_FirstTapPosition));
+        }
 
         finger.pointer.Release(counts && !finger.isSwallowed);
         events.onTouchUp.Raise(finger.gesture);
@@ -185,6 +221,10 @@ private:
     double m_WheelPinchEnd = 0;
     Ref<SceneObject> m_LastLifted;
     double m_LastLiftTime = 0;
+    /// Where and when a finger last lifted from a tap of its own, and what it would have clicked there.
+    double m_FirstTapTime = -1;
+    Vec2 m_FirstTapPosition{0};
+    Ref<SceneObject> m_FirstTapReceiver;
 };
 
 Recognizer g_Recognizer;
@@ -248,5 +288,7 @@ void Input::SetPicksWorld(bool picks) {
 Input::Target Input::TargetAt(Vec2 position) {
     const Widget* widget = Canvas::WidgetAt(position);
     if (!widget) return {.worldObject = g_Recognizer.PickAt(position)};
-    return {.widget = widget->Object(), .receiver = UiPointer::ReceiverOf(widget)};
+    SceneObject* receiver = UiPointer::ReceiverOf(widget);
+    return {.widget = widget->Object(),
+            .receiver = g_Recognizer.IsHastyRepeat(receiver, position) ? nullptr : receiver};
 }

@@ -60,6 +60,7 @@ void Control::OnPointerExit(const PointerEvent& event) {
 }
 
 void Control::OnEnabled() {
+    m_ShownAt = Time::UnscaledNow();
     OnStateChanged(GetState());
 }
 

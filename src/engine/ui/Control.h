@@ -28,6 +28,8 @@ public:
     bool IsDimmed() const { return dimmed; }
     void SetDimmed(bool isDimmed) { dimmed = isDimmed; }
     State GetState() const;
+    /// The real time at which the control last came on screen.
+    double shownAt() const { return m_ShownAt; }
 
     static void SetSoundPlayer(std::function<void(std::string_view sound)> player);
 
@@ -59,4 +61,5 @@ private:
     bool dimmed = false;
     bool m_IsPressed = false;
     double m_ReleasedAt = -1;
+    double m_ShownAt = -1;
 };

@@ -13,6 +13,8 @@ protected:
     void ShowAndCount(const std::string& markup) {
         if (screen) screen->SetActive(false);
         Show(markup);
+        // Long enough after the last case's tap that this one is no double tap.
+        RunSeconds(0.5);
         clicks = 0;
         Find<Button>("x").onClick.Add([this] { ++clicks; });
     }
@@ -79,6 +81,22 @@ TEST_F(ControlTest, APressIsNoClickWhenItSlidesOffOrIsCoveredOrCancelled) {
     Input::Release(0, {360, 640});
     RunFrames();
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ControlTest, TheSecondTapOfADoubleTapMissesAControlThatTheFirstPutUnderIt) {
+    ShowAndCount("<Widget id='opener' with='Button' sound='none' size='100'/>" +
+                 k_Button.substr(0, k_Button.size() - 2) + " active='false'/>");
+    Find<Button>("opener").onClick.Add([this] { Find("x").Object().SetActive(true); });
+    const Vec2 middle = Middle("opener");
+    Tap(middle);
+    EXPECT_FALSE(Input::TargetAt(middle + Vec2(20, 0)).receiver);
+    Tap(middle + Vec2(20, 0));
+    EXPECT_EQ(clicks, 0);
+    // A moment later it has been seen, and a tap means it.
+    RunSeconds(0.3);
+    EXPECT_EQ(Input::TargetAt(middle).receiver.Get(), &Find("x").Object());
+    Tap(middle);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlTest, AClickMayHideDestroyOrReparentItsButton) {

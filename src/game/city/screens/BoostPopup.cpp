@@ -25,7 +25,9 @@ void BoostPopup::Init(const PopupInfo& popupInfo) {
     buildingImage->SetSprite(building.GetBuildingSprite());
     buildingNameText->SetText(building.GetBuildingName());
     buildingInfoText->SetText(building.GetBuildingInfoText());
-    buildingDescriptionText->SetTextId(GameData::Instance().boosts.at(parameters.at(k_BoostID))->nameTextID);
+    const BuildingBoostData& boost = *GameData::Instance().boosts.at(parameters.at(k_BoostID));
+    titleText->SetTextId(boost.gradeUp ? gradeUpTitle : boostTitle);
+    buildingDescriptionText->SetTextId(boost.nameTextID);
     BuildingOffer::PreviewUnit(*unitSelector, building.buildingID, building.save->grade);
     dpsBeforeText->SetText(parameters.at(k_DpsBefore));
     dpsAfterText->SetText(building.save->dps().ToString());

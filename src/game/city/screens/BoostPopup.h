@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/hud/popups/PausingPopup.h"
 
 class BuildingUIUnitSelector;
@@ -16,10 +18,13 @@ public:
     Ref<BuildingUIUnitSelector> unitSelector;
     Ref<Text> dpsBeforeText;
     Ref<Text> dpsAfterText;
+    /// The window's title, which names a grade-up as one rather than as any boost.
+    Ref<Text> titleText;
+    std::string boostTitle, gradeUpTitle;
 
     void Init(const PopupInfo& popupInfo) override;
 
     COMPONENT(BoostPopup, PausingPopup,
               FIELDS(buildingNameText, buildingInfoText, buildingImage, buildingDescriptionText, unitSelector,
-                     dpsBeforeText, dpsAfterText))
+                     dpsBeforeText, dpsAfterText, titleText, boostTitle, gradeUpTitle))
 };

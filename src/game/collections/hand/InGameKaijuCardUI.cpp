@@ -130,6 +130,12 @@ void InGameKaijuCardUI::OpenCardSelectPopup() {
     InGamePopupManager::Instance().OpenKaijuCardSelectPopup({}, {this, &InGameKaijuCardUI::Init});
 }
 
+void InGameKaijuCardUI::OnClickEmptySlot() {
+    // The dungeon's deck is chosen before the run, and a lesson leads through the hand with taps of its own.
+    if (Dungeon::isDungeon || TutorialManager::Instance().isRunning() || m_Closing) return;
+    OpenCardSelectPopup();
+}
+
 void InGameKaijuCardUI::ResetCardCoolTimes_Dungeon() {
     if (!Dungeon::isDungeon) return;
     for (const std::string& cardID : Save().GetDungeon(Dungeon::dungeonID)->kaijuCardIDList) {

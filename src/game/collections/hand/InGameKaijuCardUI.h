@@ -40,6 +40,8 @@ public:
     void SelectCard(InGameKaijuCardUIElement& element);
     void DeselectCard() { selectedElement = {}; }
     void ResetCardCoolTimes_Dungeon();
+    /// An empty slot leads to the collection, where a card can be put in it, as the collection button does.
+    void OnClickEmptySlot();
 
     bool isOpen() const;
     bool isClosing() const { return m_Closing; }

@@ -11,10 +11,15 @@
 #include "game/collections/hand/InGameKaijuCardUI.h"
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 
 DEFINE_COMPONENT(InGameKaijuCardUIElement)
+
+void InGameKaijuCardUIElement::OnClickLid() {
+    if (m_UI) m_UI->OnClickEmptySlot();
+}
 
 void InGameKaijuCardUIElement::Init(const std::string& cardID, InGameKaijuCardUI& hand) {
     // Every slot knows its hand, an empty one too: each opening deselects through it.
@@ -25,6 +30,7 @@ void InGameKaijuCardUIElement::Init(const std::string& cardID, InGameKaijuCardUI
     m_Card = cardID.empty() ? nullptr : Save().GetKaijuCard(cardID);
     if (m_Card && !m_Card->own()) m_Card = nullptr;
     lidObject->SetActive(!m_Card);
+    if (lidNoteObject) lidNoteObject->SetActive(!Dungeon::isDungeon);
     cardObject->SetActive(m_Card != nullptr);
     if (!m_Card) {
         m_CardID.clear();

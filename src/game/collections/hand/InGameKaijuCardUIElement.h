@@ -29,6 +29,8 @@ public:
     Ref<Text> titleText, descriptionText;
     /// Covers an empty slot.
     Ref<SceneObject> lidObject;
+    /// The lid's invitation to fill the slot from the collection, which the dungeon's hand cannot open.
+    Ref<SceneObject> lidNoteObject;
     Ref<SceneObject> cardObject;
     Ref<SceneObject> tutorialBackObject, tutorialFrontObject;
     Ref<Image> buffTargetImage1, buffTargetImage2;
@@ -65,11 +67,14 @@ public:
     bool TakesDrag(const PointerEvent& /*event*/) const override { return true; }
     void OnDrag(const PointerEvent& event) override;
 
-    COMPONENT(InGameKaijuCardUIElement, PointerHandler, OPTIONAL(usePositionTransform),
+    /// A tap on an empty slot's lid leads to the collection.
+    void OnClickLid();
+
+    COMPONENT(InGameKaijuCardUIElement, PointerHandler, OPTIONAL(usePositionTransform, lidNoteObject),
               FIELDS(usePositionMoveSpeed, cooltimeText, backlight, animator, cardUI, titleText, descriptionText,
                      lidObject, cardObject, tutorialBackObject, tutorialFrontObject, buffTargetImage1, buffTargetImage2,
                      bodyLayoutGroup, buffTargetLayoutGaroup, updatePeriod, defaultLocalPosition),
-              FIELDS(m_Selected, m_FollowingPointer, m_MovingToUsePosition, m_Active))
+              FIELDS(m_Selected, m_FollowingPointer, m_MovingToUsePosition, m_Active), ACTIONS(OnClickLid))
 
 protected:
     void OnEnabled() override;

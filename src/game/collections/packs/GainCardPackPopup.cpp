@@ -163,6 +163,7 @@ void GainCardPackPopup::OnFrame() {
         card->Object().SetLocalDepth(-scale);
         card->SetAlpha((scale - k_CardScaleMin) / (k_CardScaleMax - k_CardScaleMin));
     }
+    ShowPrompt();
 }
 
 GainCard* GainCardPackPopup::cardAt(int index) const {
@@ -197,6 +198,13 @@ void GainCardPackPopup::OnCardOpen(GainCard& card) {
 void GainCardPackPopup::ShowRemaining() {
     remainGroup->SetActive(m_OpenCardCount < cardCount());
     remainText->SetText(Format("{0} / {1}", m_OpenCardCount, cardCount()));
+}
+
+void GainCardPackPopup::ShowPrompt() {
+    const int centre = std::min(m_ScrollRectSnap->GetCenterIndex(), cardCount() - 1);
+    const bool isCentreOpen = centre >= 0 && cardAt(centre)->isOpened;
+    tapToFlipObject->SetActive(!isCentreOpen);
+    tapNextObject->SetActive(isCentreOpen);
 }
 
 void GainCardPackPopup::OfferClose() {

@@ -34,6 +34,9 @@ public:
     /// Says how many cards are face up, while some are not.
     Ref<SceneObject> remainGroup;
     Ref<Text> remainText;
+    /// The prompt under the carousel: to flip the card in the middle, or, once it is face up, to tap the next one,
+    /// since a tap on a card that is face up only centres it.
+    Ref<SceneObject> tapToFlipObject, tapNextObject;
 
     /// Parameter 0 is the pack.
     void Init(const PopupInfo& popupInfo) override;
@@ -58,7 +61,7 @@ public:
     COMPONENT(GainCardPackPopup, BasePopup,
               FIELDS(cardPackImage, cardPackOpenImage, cardPackAnimator, cardPackButton, cardPackOpenText,
                      cardPackOpenEffect, scrollRectObject, content, gainCardPrefab, cardObjectPool, remainGroup,
-                     remainText),
+                     remainText, tapToFlipObject, tapNextObject),
               ACTIONS(OnUnpackCard, GotoIndex))
 
 protected:
@@ -78,6 +81,7 @@ private:
     void OfferClose();
     void OnBackKey();
     void ShowRemaining();
+    void ShowPrompt();
 
     Ref<Group> m_CardPackCanvasGroup;
     /// What the granted packs in the queue gave, in the queue's order.
