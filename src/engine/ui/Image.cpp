@@ -79,7 +79,10 @@ void Image::PaintSliced(DrawList& list, const Sprite& picture, Color tint) const
 void Image::PaintWhole(DrawList& list, const Sprite& picture, Color tint) const {
     const Affine& transform = Object().WorldTransform();
     Rect rect = LaidOutRect();
-    if (fit == Fit::Tile) return list.AddTiled(picture, transform, rect, tint, picture.size);
+    if (fit == Fit::Tile) {
+        // The offset is where the picture is read from, so the tiles themselves start the other way.
+        return list.AddTiled(picture, transform, rect, tint, picture.size, -tileOffset * picture.size);
+    }
     if (fit == Fit::Cover) list.Clip(transform, rect);
     if (fit != Fit::Stretch) {
         const Vec2 scales = rect.Size() / picture.size;

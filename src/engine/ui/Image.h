@@ -23,6 +23,9 @@ public:
     Look look;
     /// Shows the children only where the sprite is solid.
     bool mask = false;
+    /// Where a tiled picture is read from, in fractions of its size, as a texture offset: raising x slides the tiles
+    /// to the left and raising y slides them down, so that a backdrop scrolls without moving its rectangle.
+    Vec2 tileOffset{0, 0};
 
     /// Unlike setting the field, this also resizes an image that follows its sprite.
     void SetSprite(SpritePtr newSprite);
@@ -31,7 +34,7 @@ public:
 
     void Paint(DrawList& list, const WidgetPaint& paint) override;
 
-    COMPONENT(Image, Widget, FIELDS(sprite, color, disabledColor, fit, fill, fillFrom, blend, look, mask))
+    COMPONENT(Image, Widget, FIELDS(sprite, color, disabledColor, fit, fill, fillFrom, blend, look, mask, tileOffset))
 
 protected:
     float ContentWidth() override;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sphere.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/city/hq/HQManager.h"
 #include "game/city/hq/HQPopupManager.h"
@@ -124,12 +125,23 @@ bool PlanetMovement::CanRotateX(float x) const {
 }
 
 void PlanetMovement::TiltBy(float degrees) {
-    // Clamped, so that one fast flick cannot carry the tilt past the limit and lock it there.
+    // Clamped, so that one fast flick cannot carry the tilt past the limit and lock it there. The sky moves by the
+    // step taken, so that it stops with the globe.
+    const float before = tilt;
     tilt = std::clamp(tilt + degrees, -limitAngleX, limitAngleX);
+    MoveBackground(0, before - tilt);
 }
 
 void PlanetMovement::SpinBy(float degrees) {
     spin = Wrapped(spin + degrees);
+    MoveBackground(-degrees, 0);
+}
+
+void PlanetMovement::MoveBackground(float x, float y) {
+    if (!backgroundImage) return;
+    // Kept within one tile, which looks the same, so that days of idle spin lose no precision.
+    const Vec2 moved = backgroundImage->tileOffset + Vec2(-x, y) * backgroundMoveSpeed;
+    backgroundImage->tileOffset = moved - glm::floor(moved);
 }
 
 void PlanetMovement::SetScale(float value) {

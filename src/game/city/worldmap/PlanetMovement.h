@@ -3,12 +3,14 @@
 #include "engine/scene/Component.h"
 
 class AlwaysOnEarth;
+class Image;
 struct Gesture;
 
 /// Turns a globe with one finger, zooms it with two, spins it slowly after a rest, and turns and zooms towards a
 /// target until the target is cleared, when it glides back. Its own object is scaled to zoom; the spheres on and below
 /// `rotateYTransform` get its spin about the poles, and those on and below `rotateXTransform` its tilt.
-/// Angles read back in 0..360; steps are in degrees a frame, as the HQ runs at a steady rate.
+/// Angles read back in 0..360; steps are in degrees a frame, as the HQ runs at a steady rate. A tiled sky behind the
+/// globe, when there is one, scrolls the other way as it turns, as though the view went round the globe.
 class PlanetMovement : public Component {
 public:
     static constexpr float k_TargetClearZoomScale = 1.0f;
@@ -38,6 +40,10 @@ public:
     float spin = 0;
     /// The node's scale, as the zoom and the look-at left it.
     float zoom = 1;
+    /// A tiled picture behind the globe, or none.
+    Ref<Image> backgroundImage;
+    /// How far the picture's offset moves for each degree of turning, in fractions of the picture.
+    float backgroundMoveSpeed = 0;
 
     void ClearTarget();
     void StartLookAtTarget() { isLookingAtTarget = true; }
@@ -48,6 +54,9 @@ public:
     void Zoom(float delta);
     /// Whether a tilt step of `x` degrees may be taken: always, unless the tilt is at its limit and `x` leads on.
     bool CanRotateX(float x) const;
+    /// Slides the background: its offset falls by `backgroundMoveSpeed` x `x` across and rises by that x `y` upwards.
+    /// The globe passes its spin and tilt with their signs flipped, so that the sky slides against its face.
+    void MoveBackground(float x, float y);
     void SetTarget(Ref<SceneObject> target) { lookAtTargetTransform = std::move(target); }
     /// Turns the globe at once so that `place` looks straight out, or as near as the tilt's limit allows.
     void Face(const AlwaysOnEarth& place);
@@ -65,8 +74,8 @@ public:
               FIELDS(rotateXTransform, rotateYTransform, lookAtLerpSpeed, lookAtZoomScale, clearTargetCallbacks,
                      isLookingAtTarget, rotateSensitivity, rotateStopLerpSpeed, limitAngleX, minZoomScale, maxZoomScale,
                      zoomSensitivity, isAutoRotating, autoRotateSpeed, autoRotateDelay, autoRotateSmoothing, tilt, spin,
-                     zoom),
-              OPTIONAL(lookAtTargetTransform),
+                     zoom, backgroundMoveSpeed),
+              OPTIONAL(lookAtTargetTransform, backgroundImage),
               ACTIONS(ClearTarget, StartLookAtTarget, FinishLookAtTarget, StartAutoRotate, StopAutoRotate, Zoom))
 
 protected:

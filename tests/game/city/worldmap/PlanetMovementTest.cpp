@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/render/Sphere.h"
+#include "engine/ui/Image.h"
 #include "game/city/worldmap/AlwaysOnEarth.h"
 #include "game/city/worldmap/PlanetMovement.h"
 #include "tests/support/UiTest.h"
@@ -17,11 +18,20 @@ constexpr const char* k_Globe =
     "  <Object id='north' with='AlwaysOnEarth' targetTransform='earth' latitude='80' longitude='-100'/>"
     "</Object></Object>";
 
+// The same, with a tiled sky behind it that moves a hundredth of its size for each degree.
+constexpr const char* k_GlobeWithSky =
+    "<Object>"
+    "<Canvas><Image id='sky' anchor='fill' fit='tile'/></Canvas>"
+    "<Object id='planet' with='PlanetMovement' rotateXTransform='.' rotateYTransform='.' autoRotateDelay='1000'"
+    "        backgroundImage='sky' backgroundMoveSpeed='0.01'>"
+    "  <Sphere id='earth' radius='3'/>"
+    "</Object></Object>";
+
 /// The globe stands in the world, as the headquarters' does, not on the screen.
 class PlanetMovementTest : public UiTest<> {
 protected:
-    void ShowGlobe() {
-        globe = Build(k_Globe);
+    void ShowGlobe(const char* markup = k_Globe) {
+        globe = Build(markup);
         RunFrames();
     }
     template <class T>
@@ -101,6 +111,42 @@ TEST_F(PlanetMovementTest, ZoomStaysWithinItsRangeAndIsIgnoredWhileFollowingATar
     const float following = planet.zoom;
     planet.Zoom(1);
     EXPECT_FLOAT_EQ(planet.zoom, following);
+}
+
+TEST_F(PlanetMovementTest, TheSkySlidesAgainstEveryTurnByItsSpeedAndStopsWithTheTilt) {
+    ShowGlobe(k_GlobeWithSky);
+    auto& planet = Part<PlanetMovement>("planet");
+    const Vec2& offset = Part<Image>("sky").tileOffset;
+
+    // A spin to the right slides the sky left: its offset grows with the degrees turned.
+    Drag({360, 640}, {460, 640});
+    ASSERT_GT(planet.AngleY(), 10);
+    ASSERT_LT(planet.AngleY(), 90);
+    EXPECT_NEAR(offset.x, 0.01f * planet.AngleY(), 1e-4f);
+    EXPECT_FLOAT_EQ(offset.y, 0);
+    Input::Release(0, {460, 640});
+    RunFrames();
+
+    // Tilting the south forward slides it up, and only as far as the tilt goes: the drag outruns the limit.
+    Drag({360, 640}, {360, 1240});
+    ASSERT_FLOAT_EQ(planet.tilt, -planet.limitAngleX);
+    EXPECT_NEAR(offset.y, 0.01f * planet.limitAngleX, 1e-4f);
+    EXPECT_NEAR(offset.x, 0.01f * planet.AngleY(), 1e-4f);
+
+    // Whole turns of the sky look alike, so the offset keeps within one.
+    const Vec2 before = offset;
+    planet.MoveBackground(-130, -60);
+    ASSERT_LT(before.x, 0.7f);
+    EXPECT_NEAR(offset.x, before.x + 1.3f - 1, 1e-4f);
+    EXPECT_NEAR(offset.y, before.y - 0.6f + 1, 1e-4f);
+}
+
+TEST_F(PlanetMovementTest, AGlobeWithoutASkyTurnsAndIgnoresMovingIt) {
+    ShowGlobe();
+    auto& planet = Part<PlanetMovement>("planet");
+    planet.MoveBackground(10, 10);
+    Drag({360, 640}, {460, 700});
+    EXPECT_GT(planet.AngleY(), 0);
 }
 
 TEST(AlwaysOnEarthTest, PlacesReadTheirHemispheres) {
