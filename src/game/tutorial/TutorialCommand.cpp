@@ -51,6 +51,9 @@ void AssetDownload(Manager manager, Row) {
 
 /// The shards for a first artifact fly into the time machine, and are paid when they land.
 void GainTimeShard(Manager manager, Row) {
+    // The lesson goes on in the time machine, whose headquarters the back key may have closed before it spoke; the
+    // battle's buttons take no taps but the guided one meanwhile, so only the lesson can open them again.
+    if (HQManager& hq = HQManager::Instance(); !hq.isShown()) hq.ShowHQ(true);
     manager.SetActiveAllUIRaycaster(false);
     const auto land = [&manager] {
         Save().IncreaseTimeShard(Save().GetArtifactLotsCost());

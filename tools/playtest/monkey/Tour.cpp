@@ -32,7 +32,8 @@ std::optional<Vec2> TapFor(std::string_view name) {
 
 }  // namespace
 
-// The UFO event stage's button shows only in the event's window, and its panel's way in is that of every city's.
+// The supply pack's button plays an ad while the free pack is cooling down, which opens no pack. The UFO event stage's
+// button shows only in the event's window, and its panel's way in is that of every city's.
 const std::vector<Tour::Screen> Tour::k_Screens = {
     {"battle", "hqButton", {}},
     {"missions", "missionPopup", {"Missions"}},
@@ -43,7 +44,8 @@ const std::vector<Tour::Screen> Tour::k_Screens = {
     {"shop", "hqShop", {"hqButton", "shopToggle"}},
     {"card pack",
      "gainCardPackPopup",
-     {"hqButton", "shopToggle", "freeItem/button", "cardPackAdsConfirmPanel/purchaseButton"}},
+     {"hqButton", "shopToggle", "freeItem/button", "cardPackAdsConfirmPanel/purchaseButton"},
+     "cardPackAdsConfirmPanel/freeButton"},
     {"codex", "collectionpanel", {"hqButton", "CollectionTab"}},
     {"time travel", "hqTimeTravelPanel", {"hqButton", "TimeTravelTab"}},
     {"options", "hqOptionPanel", {"hqButton", "optionsToggle"}},
