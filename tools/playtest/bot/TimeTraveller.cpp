@@ -30,6 +30,8 @@ namespace {
 constexpr double k_WallSeconds = 12 * 60;
 /// A short stint, such as a script's look at a city, leaves the run as it is.
 constexpr double k_StintSeconds = 20 * 60;
+/// How much sooner than the last run to get there a run must reach the very end for another trip from there to pay.
+constexpr double k_WorthwhileGain = 0.25;
 
 /// A draw, while artifacts remain to be drawn, or else the cheapest next level of one owned.
 int64_t CheapestUseOfShards() {
@@ -50,24 +52,37 @@ int64_t BoostCost() {
 
 void TimeTraveller::Observe(double now) {
     const int stages = Save().GetTotalCityStages();
-    if (stages > m_BestStages || stages < m_BestStages / 2) {
+    if (stages < m_BestStages / 2) {
         // A new run starts low, and is measured from there.
+        m_RunStart = now;
+        m_EndReachedAfter.reset();
+    }
+    if (stages > m_BestStages || stages < m_BestStages / 2) {
         m_BestStages = stages;
         m_BestSince = now;
     }
+    if (!m_EndReachedAfter && IsAtTheEnd()) m_EndReachedAfter = now - m_RunStart;
 }
 
-/// The first trip pays as soon as its shards buy an artifact. Later ones wait until the run has met its wall: a trip in
-/// the middle of a climb, whose stages then last as long as their waves take to walk in whatever the DPS, leaves the
-/// next run nothing to gain on the way there. A run that stands at the very end takes no trip at all.
+/// A trip is due when its shards buy something and the next run would be faster for it: the first one as soon as they
+/// buy an artifact, later ones once the run has met its wall. A trip in the middle of a climb, whose stages then last
+/// as long as their waves take to walk in whatever the DPS, leaves the next run nothing to gain on the way there.
 bool TimeTraveller::IsTripDue(double now) const {
     const bool isOpen = Save().level() >= GameData::ConstantInt(MetaData::k_ConstantID_TimeTravelLevel) &&
                         Save().IsFinishedTutorial(MetaData::k_TutorialID_TimeTravel);
     const int64_t reward = Save().TimeShardRewardByTimeTravel();
-    if (!isOpen || now < k_StintSeconds || reward <= 0 || reward < CheapestUseOfShards() || IsAtTheEnd()) {
-        return false;
-    }
+    if (!isOpen || now < k_StintSeconds || reward <= 0 || reward < CheapestUseOfShards()) return false;
+    if (IsAtTheEnd()) return IsEndWorthAnotherTrip();
     return Save().GetArtifacts().empty() || now - m_BestSince >= k_WallSeconds;
+}
+
+/// The first run to reach the very end got there on the levels of one trip more than the run before, and the next one,
+/// with another trip's, gets there sooner. Each trip gains less than the one before, though, down to runs that go at
+/// the pace of their waves and of the levels that open the cities whatever the damage: once a run has reached the end
+/// no more than a quarter sooner than the last one to get there, the next would hardly gain, and the run stays.
+bool TimeTraveller::IsEndWorthAnotherTrip() const {
+    return !m_LastEndReachedAfter ||
+           (m_EndReachedAfter && *m_EndReachedAfter <= (1 - k_WorthwhileGain) * *m_LastEndReachedAfter);
 }
 
 bool TimeTraveller::WantsArtifact() {
@@ -122,6 +137,7 @@ bool TimeTraveller::AnswerPopup() {
         if (!TryTapButton(m_Finger, trip.confirmPanelOkButton)) return false;
         m_IsLeaving = false;
         ++m_Trips;
+        if (m_EndReachedAfter) m_LastEndReachedAfter = m_EndReachedAfter;
         return true;
     }
     return TryTapButton(m_Finger, CanBoost() ? trip.boostButton : trip.normalButton);

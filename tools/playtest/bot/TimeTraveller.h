@@ -21,11 +21,12 @@ public:
     int trips() const { return m_Trips; }
     /// The premium currency put by for the next boosted trip, which no card pack may touch.
     static int64_t RodadKeptForTrip();
-    /// The run stands at the last stage of the last city, so that a trip has nowhere further to take the next one.
+    /// The run stands at the last stage of the last city, where only a trip gains it anything more.
     static bool IsAtTheEnd();
 
 private:
     bool IsTripDue(double now) const;
+    bool IsEndWorthAnotherTrip() const;
     static bool WantsArtifact();
     /// The owned artifact whose next level costs least, when the shards held pay for it.
     static std::optional<std::string> WantsLevel();
@@ -35,6 +36,10 @@ private:
     Finger& m_Finger;
     int m_BestStages = 0;
     double m_BestSince = 0;
+    double m_RunStart = 0;
+    /// How long into the run this run, and the last one that travelled from there, reached the very end.
+    std::optional<double> m_EndReachedAfter;
+    std::optional<double> m_LastEndReachedAfter;
     bool m_IsLeaving = false;
     int m_Trips = 0;
 };
