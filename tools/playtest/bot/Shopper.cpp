@@ -12,6 +12,7 @@
 #include "game/hud/MainCanvasManager.h"
 #include "game/hud/popups/InGamePopupManager.h"
 #include "game/state/SaveData.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tools/playtest/Finger.h"
 
 namespace {
@@ -32,7 +33,10 @@ bool Shopper::CloseList() {
 
 bool Shopper::BuyInCity(const std::string& buildingID) {
     const auto building = BuildingManager::Instance().FindBuildingController(buildingID);
-    if (!Save().IsCurrentCityDefeated()) {
+    // The city hides its arrows while a lesson runs; a lesson that waits for a screen closed before its pointer came
+    // up would keep them hidden for good, so the list sells meanwhile.
+    const bool isGuided = TutorialManager::Instance().isRunning();
+    if (!Save().IsCurrentCityDefeated() && !isGuided) {
         const SceneObject& button = building->buildingUI ? building->buildingUI->upgradeMark->Object()  //
                                                          : building->Object();
         // An arrow that is not up yet, or a giant's entrance, is worth waiting for.
