@@ -23,6 +23,14 @@ harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monke
 # A counter that changes with no operation on the wallet.
 harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 7
 
+# The game moves on without the stage while the title monster waits for its challenge, and a balance as large as this
+# save's does not change in its last digit with a hit. Seed 7 plays on so for five minutes, with the battle buying and
+# killing wave after wave, and must not be called stalled.
+if ! output=$("$playtest" --seed 7 --shots "$scratch" -e 'start save tests/saves/moon_stage.json; monkey 8m' 2>&1); then
+    printf 'The monkey found harm in a rich game that plays on:\n%s\n' "$output" | tail -20
+    exit 1
+fi
+
 # A short run from a new game, with a restart between its halves, twice: both must leave the same store. The late
 # game's screens, played so, are same_save.sh's.
 source "$(dirname "$0")/../support/same_save.bash"

@@ -47,6 +47,7 @@ std::optional<Watchdog::Progress> Watchdog::Take() {
     return Progress{.city = Save().currentCityID(),
                     .stage = Save().stage(),
                     .coin = Save().coin().ToDouble(),
+                    .coinEarned = Save().accumulCoin().ToDouble(),
                     .tutorials = fmt::to_string(fmt::join(Save().GetTutorial(), " ")) + " " +
                                  TutorialManager::Instance().runningTutorialID()};
 }

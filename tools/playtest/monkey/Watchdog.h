@@ -19,11 +19,14 @@ public:
     double progressAt() const { return m_ProgressAt; }
 
 private:
-    /// What changes whenever the game moves on: coins come with every hit, and the rest with every step.
+    /// What changes whenever the game moves on: coins come with every hit, and the rest with every step. The coins
+    /// earned in all count apart from the balance, which can be too large for a hit to change in its last digit,
+    /// while a title monster that waits for its challenge holds the stage back.
     struct Progress {
         std::string city;
         int stage = 0;
         double coin = 0;
+        double coinEarned = 0;
         std::string tutorials;
 
         bool operator==(const Progress&) const = default;
