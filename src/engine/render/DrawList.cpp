@@ -66,8 +66,10 @@ Rect BoundsOf(const Affine& transform, const Rect& rect) {
                      transform.Point({rect.min.x, rect.max.y})});
 }
 
+/// Rounds by adding a half, which the clamp leaves non-negative: the library's rounding is a call of its own, and four
+/// of them a vertex were a fifth of a crowded frame's batching.
 std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
+    return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 }  // namespace
@@ -232,6 +234,10 @@ DrawBatch& DrawList::StartBatch(Kind kind) {
 }
 
 std::uint32_t DrawList::PageIndex(const Texture* texture) {
+    // Quads come in runs from one page, so the page of the quad before is nearly always the one.
+    if (m_LastPage < m_Pages.size() && m_Pages[m_LastPage] == texture) {
+        return m_LastPage;
+    }
     const auto found = std::ranges::find(m_Pages, texture);
     const auto index = static_cast<std::uint32_t>(found - m_Pages.begin());
     if (found == m_Pages.end()) {
@@ -240,7 +246,7 @@ std::uint32_t DrawList::PageIndex(const Texture* texture) {
         }
         m_Pages.push_back(texture);
     }
-    return index;
+    return m_LastPage = index;
 }
 
 PageArea DrawList::AreaOf(const Sprite& sprite) {

@@ -119,6 +119,8 @@ private:
     std::vector<DrawVertex> m_Vertices;
     std::vector<DrawBatch> m_Batches;
     std::vector<const Texture*> m_Pages;
+    /// Of the page that `PageIndex` found last.
+    std::uint32_t m_LastPage = 0;
     /// Lines that cut the shape being added, in canvas units: a point stays when dot(line, (x, y, 1)) >= 0.
     std::vector<Vec3> m_Cuts;
     bool m_AddingOpaque = false;
