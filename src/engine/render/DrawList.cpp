@@ -121,8 +121,11 @@ void DrawList::Mask(const Sprite& sprite, const Affine& transform, const Rect& r
 }
 
 bool DrawList::IsVisible(const Affine& transform, const Rect& rect) const {
-    const Rect bounds = BoundsOf(m_State.toScreen * transform, rect);
-    return m_State.tint.a > 0 && !bounds.Intersection({m_State.clipMin, m_State.clipMax}).IsEmpty();
+    return m_State.tint.a > 0 && !SeenPart(transform, rect).IsEmpty();
+}
+
+Rect DrawList::SeenPart(const Affine& transform, const Rect& rect) const {
+    return BoundsOf(m_State.toScreen * transform, rect).Intersection({m_State.clipMin, m_State.clipMax});
 }
 
 void DrawList::AddScreenPass(const ScreenPass& pass) {
@@ -151,7 +154,7 @@ void DrawList::AddOnScreen(const Texture* texture, const std::array<Corner, 4>& 
 
     const std::uint32_t page = texture ? PageIndex(texture) : 0;
     if (!m_BatchIsReserved) {
-        ContinueBatch(KindFor(texture, corners, seenMax - seenMin));
+        ContinueBatch(KindFor(texture, corners[0].color.a, seenMax - seenMin));
     }
     if (m_Cuts.empty() && seenMin == bounds.min && seenMax == bounds.max) {
         for (const Corner& corner : corners) {
@@ -200,7 +203,7 @@ void DrawList::AddVertex(std::uint32_t page, const Corner& corner) {
                           page});
 }
 
-Kind DrawList::KindFor(const Texture* texture, const std::array<Corner, 4>& corners, Vec2 extent) const {
+Kind DrawList::KindFor(const Texture* texture, float opacity, Vec2 extent) const {
     if (m_State.mask) {
         return Kind::Masked;
     }
@@ -213,7 +216,7 @@ Kind DrawList::KindFor(const Texture* texture, const std::array<Corner, 4>& corn
     if (!texture) {
         return Kind::Solid;
     }
-    return m_AddingOpaque && corners[0].color.a >= 1 && m_State.blend == Blend::Normal ? Kind::Opaque : Kind::Plain;
+    return m_AddingOpaque && opacity >= 1 && m_State.blend == Blend::Normal ? Kind::Opaque : Kind::Plain;
 }
 
 void DrawList::ContinueBatch(Kind kind) {

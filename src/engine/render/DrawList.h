@@ -108,7 +108,9 @@ private:
     void AddOnScreen(const Texture* texture, const std::array<Corner, 4>& corners);
     void AddClipped(std::uint32_t page, const std::array<Corner, 4>& corners);
     void AddVertex(std::uint32_t page, const Corner& corner);
-    DrawBatch::Kind KindFor(const Texture* texture, const std::array<Corner, 4>& corners, Vec2 extent) const;
+    /// The screen's bounds of the rectangle, within the clip.
+    Rect SeenPart(const Affine& transform, const Rect& rect) const;
+    DrawBatch::Kind KindFor(const Texture* texture, float opacity, Vec2 extent) const;
     void ContinueBatch(DrawBatch::Kind kind);
     DrawBatch& StartBatch(DrawBatch::Kind kind);
     std::uint32_t PageIndex(const Texture* texture);

@@ -128,4 +128,19 @@ TEST_F(DrawListTest, EachQuadNamesItsOwnPageAndItsPremultipliedColourRoundsToThe
     EXPECT_EQ(list.vertices()[16].color, (Bytes{1, 1, 1, 1}));
 }
 
+TEST_F(DrawListTest, ATiledBackdropIsOneBatchThatHidesAllBehindIt) {
+    const Rect screen{{0, 0}, {720, 1280}};
+    Sprite backdrop = PlainSprite();
+    backdrop.opaque = true;
+    list.AddSprite(sprite, {}, k_Square, {});
+    // Cut into six pieces, of which only one is large enough on its own to be drawn without blending.
+    list.AddTiled(backdrop, {}, screen, {}, {640, 640}, {200, 300});
+    const size_t tiledQuads = list.vertices().size() / 4 - 1;
+    list.AddTiled(backdrop, {}, screen, Color{}.WithAlpha(0.5f), {640, 640}, {200, 300});
+
+    EXPECT_EQ(tiledQuads, 6);
+    EXPECT_THAT(Kinds(), testing::ElementsAre(Kind::Plain, Kind::Opaque, Kind::Plain));
+    EXPECT_EQ(list.batches()[1].quadCount, tiledQuads);
+}
+
 }  // namespace
