@@ -73,6 +73,9 @@ void HeavyBattleFrames(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         HeavyBattle battle;
         Renderer renderer;
+        // A renderer's first frame fills its lists and caches, which cost it ten frames' time; every later frame
+        // finds them ready.
+        renderer.BuildFrame();
         const Frames usual = Measure(battle, renderer, k_MeasuredFrames);
         battle.SetUnitFactor(battle.unitFactor() * k_UnitFactor);
         const Frames crowded = Measure(battle, renderer, k_MeasuredFrames / 2);

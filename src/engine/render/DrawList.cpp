@@ -66,8 +66,10 @@ Rect BoundsOf(const Affine& transform, const Rect& rect) {
                      transform.Point({rect.min.x, rect.max.y})});
 }
 
+/// Rounds by adding a half, which the clamp leaves non-negative: the library's rounding is a call of its own, and four
+/// of them a vertex were a fifth of a crowded frame's batching.
 std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
+    return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 }  // namespace
@@ -119,8 +121,11 @@ void DrawList::Mask(const Sprite& sprite, const Affine& transform, const Rect& r
 }
 
 bool DrawList::IsVisible(const Affine& transform, const Rect& rect) const {
-    const Rect bounds = BoundsOf(m_State.toScreen * transform, rect);
-    return m_State.tint.a > 0 && !bounds.Intersection({m_State.clipMin, m_State.clipMax}).IsEmpty();
+    return m_State.tint.a > 0 && !SeenPart(transform, rect).IsEmpty();
+}
+
+Rect DrawList::SeenPart(const Affine& transform, const Rect& rect) const {
+    return BoundsOf(m_State.toScreen * transform, rect).Intersection({m_State.clipMin, m_State.clipMax});
 }
 
 void DrawList::AddScreenPass(const ScreenPass& pass) {
@@ -149,7 +154,7 @@ void DrawList::AddOnScreen(const Texture* texture, const std::array<Corner, 4>& 
 
     const std::uint32_t page = texture ? PageIndex(texture) : 0;
     if (!m_BatchIsReserved) {
-        ContinueBatch(KindFor(texture, corners, seenMax - seenMin));
+        ContinueBatch(KindFor(texture, corners[0].color.a, seenMax - seenMin));
     }
     if (m_Cuts.empty() && seenMin == bounds.min && seenMax == bounds.max) {
         for (const Corner& corner : corners) {
@@ -198,7 +203,7 @@ void DrawList::AddVertex(std::uint32_t page, const Corner& corner) {
                           page});
 }
 
-Kind DrawList::KindFor(const Texture* texture, const std::array<Corner, 4>& corners, Vec2 extent) const {
+Kind DrawList::KindFor(const Texture* texture, float opacity, Vec2 extent) const {
     if (m_State.mask) {
         return Kind::Masked;
     }
@@ -211,7 +216,7 @@ Kind DrawList::KindFor(const Texture* texture, const std::array<Corner, 4>& corn
     if (!texture) {
         return Kind::Solid;
     }
-    return m_AddingOpaque && corners[0].color.a >= 1 && m_State.blend == Blend::Normal ? Kind::Opaque : Kind::Plain;
+    return m_AddingOpaque && opacity >= 1 && m_State.blend == Blend::Normal ? Kind::Opaque : Kind::Plain;
 }
 
 void DrawList::ContinueBatch(Kind kind) {
@@ -232,6 +237,10 @@ DrawBatch& DrawList::StartBatch(Kind kind) {
 }
 
 std::uint32_t DrawList::PageIndex(const Texture* texture) {
+    // Quads come in runs from one page, so the page of the quad before is nearly always the one.
+    if (m_LastPage < m_Pages.size() && m_Pages[m_LastPage] == texture) {
+        return m_LastPage;
+    }
     const auto found = std::ranges::find(m_Pages, texture);
     const auto index = static_cast<std::uint32_t>(found - m_Pages.begin());
     if (found == m_Pages.end()) {
@@ -240,7 +249,7 @@ std::uint32_t DrawList::PageIndex(const Texture* texture) {
         }
         m_Pages.push_back(texture);
     }
-    return index;
+    return m_LastPage = index;
 }
 
 PageArea DrawList::AreaOf(const Sprite& sprite) {

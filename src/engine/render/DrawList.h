@@ -108,7 +108,9 @@ private:
     void AddOnScreen(const Texture* texture, const std::array<Corner, 4>& corners);
     void AddClipped(std::uint32_t page, const std::array<Corner, 4>& corners);
     void AddVertex(std::uint32_t page, const Corner& corner);
-    DrawBatch::Kind KindFor(const Texture* texture, const std::array<Corner, 4>& corners, Vec2 extent) const;
+    /// The screen's bounds of the rectangle, within the clip.
+    Rect SeenPart(const Affine& transform, const Rect& rect) const;
+    DrawBatch::Kind KindFor(const Texture* texture, float opacity, Vec2 extent) const;
     void ContinueBatch(DrawBatch::Kind kind);
     DrawBatch& StartBatch(DrawBatch::Kind kind);
     std::uint32_t PageIndex(const Texture* texture);
@@ -119,6 +121,8 @@ private:
     std::vector<DrawVertex> m_Vertices;
     std::vector<DrawBatch> m_Batches;
     std::vector<const Texture*> m_Pages;
+    /// Of the page that `PageIndex` found last.
+    std::uint32_t m_LastPage = 0;
     /// Lines that cut the shape being added, in canvas units: a point stays when dot(line, (x, y, 1)) >= 0.
     std::vector<Vec3> m_Cuts;
     bool m_AddingOpaque = false;

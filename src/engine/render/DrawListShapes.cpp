@@ -133,6 +133,17 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& transform, const Rec
     if (!(tileSize.x > 0 && tileSize.y > 0)) {
         return;
     }
+    // The pieces are one picture to the batching. Alone, those at the edges are each too small to be drawn without
+    // blending, and a tiled backdrop was then blended over most of the screen, in three batches.
+    const float opacity = color.a * m_State.tint.a;
+    const Rect seen = SeenPart(transform, rect);
+    if (opacity <= 0 || seen.IsEmpty()) {
+        return;
+    }
+    m_AddingOpaque = sprite.opaque;
+    ContinueBatch(KindFor(sprite.atlas.get(), opacity, seen.Size()));
+    m_AddingOpaque = false;
+    m_BatchIsReserved = true;
     const Vec2 start = rect.min - glm::mod(-offset, tileSize);
     const glm::ivec2 tiles = glm::ceil((rect.max - start) / tileSize);
     for (int row = 0; row < tiles.y; ++row) {
@@ -145,6 +156,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& transform, const Rec
                      color);
         }
     }
+    m_BatchIsReserved = false;
 }
 
 void DrawList::AddRect(const Affine& transform, const Rect& rect, Color color) {

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <tuple>
 
@@ -11,9 +12,20 @@
 
 namespace {
 
-/// A NaN would break the sort.
-float Sortable(float value) {
-    return std::isnan(value) ? 0 : value;
+/// A number whose order as unsigned is that of `value` as signed.
+std::uint32_t Ascending(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x8000'0000U;
+}
+
+/// A number whose order as unsigned is the opposite of `value`'s. A NaN would break the sort, and -0 must tie with 0.
+std::uint32_t Descending(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(std::isnan(value) ? 0.0f : value + 0.0f);
+    const std::uint32_t ascending = bits & 0x8000'0000U ? ~bits : bits | 0x8000'0000U;
+    return ~ascending;
+}
+
+std::uint64_t Paired(std::uint32_t high, std::uint32_t low) {
+    return std::uint64_t{high} << 32 | low;
 }
 
 /// The drawables of a crowded scene lie all over the heap, so each walk over them asks for their memory a few ahead
@@ -36,7 +48,8 @@ void PrefetchAhead(const std::vector<Item>& items, size_t index, Projection draw
 const DrawList& Renderer::BuildFrame() {
     Gather();
     std::ranges::sort(m_Entries, [](const Entry& a, const Entry& b) {
-        return std::tie(a.layer, a.order, b.depth, b.y, a.serial) < std::tie(b.layer, b.order, a.depth, a.y, b.serial);
+        return std::tie(a.layerAndOrder, a.depthAndHeight, a.serial) <
+               std::tie(b.layerAndOrder, b.depthAndHeight, b.serial);
     });
 
     const Camera* camera = Camera::Current();
@@ -69,7 +82,8 @@ void Renderer::Gather() {
             continue;
         }
         const SceneObject& object = drawable->Object();
-        m_Entries.push_back({drawable->layer.rank(), drawable->order, Sortable(object.Depth()),
-                             Sortable(object.Position().y), drawable->m_Serial, drawable});
+        m_Entries.push_back({Paired(Ascending(drawable->layer.rank()), Ascending(drawable->order)),
+                             Paired(Descending(object.Depth()), Descending(object.Position().y)), drawable->m_Serial,
+                             drawable});
     }
 }

@@ -13,11 +13,12 @@ public:
     const DrawList& BuildFrame();
 
 private:
+    /// Sorted by its keys: the layer, then the order within it, and then the farthest and the highest first, and the
+    /// oldest. Each pair of those is packed into a number whose order is theirs, since a crowded frame spent a tenth
+    /// of its time comparing them one by one.
     struct Entry {
-        int layer;
-        int order;
-        float depth;
-        float y;
+        std::uint64_t layerAndOrder;
+        std::uint64_t depthAndHeight;
         std::uint64_t serial;
         Drawable* drawable;
     };

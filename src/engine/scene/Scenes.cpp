@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/markup/Markup.h"
 #include "engine/markup/Template.h"
@@ -40,6 +42,11 @@ void Scenes::RunRequests() {
 void Scenes::LoadNow(const std::string& name) {
     Assets::Get<SceneFile>(name);  // A scene that is missing must fail before the old one is gone.
     UnloadWhere([](const SceneObject& root) { return !root.m_IsKept; });
+#ifdef __GLIBC__
+    // What the scene left behind lies free all over the heap, where glibc would keep it resident; given back now, it
+    // does not stand beside what the next scene and its pictures take.
+    malloc_trim(0);
+#endif
     g_Loaded.clear();
     g_MainName = name;
     AddNow(name);

@@ -43,6 +43,13 @@ public:
 
     Bitmap ReadPixels() const override { return TakeRows(0, m_Height); }
 
+    /// Read in strips, since the whole page in colour is four times its coverage: 8 MB at the peak of a frame whose
+    /// pages are packed afresh.
+    std::optional<glm::ivec2> knownSize() const override { return glm::ivec2(k_Width, m_Height); }
+    void ReadStrips(int rows, const std::function<void(const Bitmap& strip)>& take) const override {
+        for (int top = 0; top < m_Height; top += rows) take(TakeRows(top, std::min(top + rows, m_Height)));
+    }
+
     ChangedRows TakeChangedRows() const override {
         const int top = m_ChangedTop;
         return top < m_ChangedBottom ? ChangedRows{top, TakeRows(top, m_ChangedBottom)} : ChangedRows{};

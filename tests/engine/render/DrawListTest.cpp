@@ -109,4 +109,38 @@ TEST_F(DrawListTest, OnlyLooksAndBackdropsBreakABatchAndNoPageIsDecoded) {
     EXPECT_EQ(static_cast<const PlainPage&>(*sprite.atlas).reads, 0);
 }
 
+TEST_F(DrawListTest, EachQuadNamesItsOwnPageAndItsPremultipliedColourRoundsToTheNearestByte) {
+    const Sprite other = PlainSprite();
+    // Back and forth between two pages, then a plain rectangle, which is cut from the list's own white page.
+    list.AddSprite(sprite, {}, k_Square, {});
+    list.AddSprite(other, {}, k_Square, {});
+    list.AddSprite(other, {}, k_Square, {});
+    list.AddSprite(sprite, {}, k_Square, {0.5f, 1, 0.2f, 0.5f});
+    list.AddRect({}, k_Square, {1, 1, 1, 0.002f});
+    EXPECT_THAT(list.pages(), testing::ElementsAre(testing::_, sprite.atlas.get(), other.atlas.get()));
+
+    std::vector<std::uint32_t> pages;
+    for (size_t corner = 0; corner < list.vertices().size(); corner += 4) pages.push_back(list.vertices()[corner].page);
+    EXPECT_THAT(pages, testing::ElementsAre(1, 2, 2, 1, 0));
+    // Premultiplied, 0.25 x 255 = 63.75, 0.5 x 255 = 127.5, 0.1 x 255 = 25.5 and 0.002 x 255 = 0.51 all go up.
+    using Bytes = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(list.vertices()[12].color, (Bytes{64, 128, 26, 128}));
+    EXPECT_EQ(list.vertices()[16].color, (Bytes{1, 1, 1, 1}));
+}
+
+TEST_F(DrawListTest, ATiledBackdropIsOneBatchThatHidesAllBehindIt) {
+    const Rect screen{{0, 0}, {720, 1280}};
+    Sprite backdrop = PlainSprite();
+    backdrop.opaque = true;
+    list.AddSprite(sprite, {}, k_Square, {});
+    // Cut into six pieces, of which only one is large enough on its own to be drawn without blending.
+    list.AddTiled(backdrop, {}, screen, {}, {640, 640}, {200, 300});
+    const size_t tiledQuads = list.vertices().size() / 4 - 1;
+    list.AddTiled(backdrop, {}, screen, Color{}.WithAlpha(0.5f), {640, 640}, {200, 300});
+
+    EXPECT_EQ(tiledQuads, 6);
+    EXPECT_THAT(Kinds(), testing::ElementsAre(Kind::Plain, Kind::Opaque, Kind::Plain));
+    EXPECT_EQ(list.batches()[1].quadCount, tiledQuads);
+}
+
 }  // namespace
