@@ -6,9 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "game/core/RulesHost.h"
 #include "game/core/StringUtils.h"
 
 namespace {
+
+/// Keeps a number in one piece, and its percent sign with it.
+constexpr std::string_view k_NoBreakSpace = "\u00A0";
 
 /// The decimal that a float stands for, without the noise that widening would add.
 double Widen(float value) {
@@ -47,12 +51,39 @@ std::string Padded(std::string number, size_t digits) {
 
 }  // namespace
 
+NumberMarks NumberMarks::Of(GameLanguage language) {
+    switch (language) {
+        case GameLanguage::French: return {",", k_NoBreakSpace, k_NoBreakSpace};
+        case GameLanguage::Spanish: return {",", ".", k_NoBreakSpace};
+        default: return {};
+    }
+}
+
+NumberMarks NumberMarks::Current() {
+    return Of(RulesHost::Instance().language());
+}
+
+std::string NumberMarks::Restyled(std::string number) const {
+    if (decimalMark == "." && groupMark == ",") return number;
+    std::string restyled;
+    for (const char character : number) {
+        if (character == ',') {
+            restyled += groupMark;
+        } else if (character == '.') {
+            restyled += decimalMark;
+        } else {
+            restyled += character;
+        }
+    }
+    return restyled;
+}
+
 std::string FormatNumber(double value, int decimals) {
-    return Grouped(FixedText(value, decimals));
+    return NumberMarks::Current().Restyled(Grouped(FixedText(value, decimals)));
 }
 
 std::string FormatNumber(int64_t value) {
-    return Grouped(std::to_string(value));
+    return NumberMarks::Current().Restyled(Grouped(std::to_string(value)));
 }
 
 std::string FormatNumber(float value, int decimals) {
@@ -65,6 +96,10 @@ FormatArgument::FormatArgument(float number) : m_Value(Widen(number)) {}
 
 std::string FormatArgument::ToString(std::string_view style) const {
     if (const auto* text = std::get_if<std::string>(&m_Value)) return *text;
+    return NumberMarks::Current().Restyled(NumberText(style));
+}
+
+std::string FormatArgument::NumberText(std::string_view style) const {
     const auto* whole = std::get_if<int64_t>(&m_Value);
     const auto fixed = [&](int decimals) {
         if (whole && decimals == 0) return std::to_string(*whole);
