@@ -44,6 +44,12 @@ std::string Grouped(std::string number) {
     return number;
 }
 
+/// Looks the language up only for a number that has a mark to change, which most have not.
+std::string WithLocalMarks(std::string number) {
+    if (number.find_first_of(",.") == std::string::npos) return number;
+    return NumberMarks::Current().Restyled(std::move(number));
+}
+
 std::string Padded(std::string number, size_t digits) {
     if (WholeDigits(number) < digits) number.insert(FirstDigit(number), digits - WholeDigits(number), '0');
     return number;
@@ -79,11 +85,11 @@ std::string NumberMarks::Restyled(std::string number) const {
 }
 
 std::string FormatNumber(double value, int decimals) {
-    return NumberMarks::Current().Restyled(Grouped(FixedText(value, decimals)));
+    return WithLocalMarks(Grouped(FixedText(value, decimals)));
 }
 
 std::string FormatNumber(int64_t value) {
-    return NumberMarks::Current().Restyled(Grouped(std::to_string(value)));
+    return WithLocalMarks(Grouped(std::to_string(value)));
 }
 
 std::string FormatNumber(float value, int decimals) {
@@ -96,7 +102,7 @@ FormatArgument::FormatArgument(float number) : m_Value(Widen(number)) {}
 
 std::string FormatArgument::ToString(std::string_view style) const {
     if (const auto* text = std::get_if<std::string>(&m_Value)) return *text;
-    return NumberMarks::Current().Restyled(NumberText(style));
+    return WithLocalMarks(NumberText(style));
 }
 
 std::string FormatArgument::NumberText(std::string_view style) const {
