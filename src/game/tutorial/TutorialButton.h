@@ -27,7 +27,8 @@ public:
     const SceneObject& homeParent() const { return *m_PrevParent; }
     int homeIndex() const { return m_PrevSiblingIndex; }
 
-    COMPONENT(TutorialButton, Component, FIELDS(buttonID, flipArrow, noteAwayFromArrow), OPTIONAL(indicatorPositionTransform))
+    COMPONENT(TutorialButton, Component, FIELDS(buttonID, flipArrow, noteAwayFromArrow),
+              OPTIONAL(indicatorPositionTransform))
 
 protected:
     void OnLateFrame() override;
