@@ -15,7 +15,9 @@ constexpr float k_SwipeDistance = 16;
 constexpr float k_PinchPerNotch = 30;
 /// A wheel has no fingers to lift, so its pinch ends after this pause.
 constexpr double k_WheelPinchSeconds = 0.3;
-/// A finger that comes down again this soon, and this near where it lifted, is the second tap of a double tap.
+/// A finger that comes down again this soon after it first came down, and this near where it lifted, is the second tap
+/// of a double tap. Counted from the first press, so that the time the first tap was held does not lengthen it: a
+/// player who sees a new button and taps it at once is slower than this.
 constexpr double k_RepeatSeconds = 0.3;
 constexpr float k_RepeatDistance = 48;
 
@@ -35,6 +37,7 @@ struct Finger {
     bool isReported = false;
     /// The second tap of a double tap, swallowed.
     bool isHastyRepeat = false;
+    double pressTime = 0;
     Vec2 reportedPosition{0};
     Gesture gesture;
     UiPointer pointer;
@@ -118,6 +121,7 @@ private:
         finger.isDown = true;
         finger.hasLeftStart = false;
         finger.isSwallowed = false;
+        finger.pressTime = Time::UnscaledNow();
         finger.reportedPosition = signal.position;
         const Widget* widget = Canvas::WidgetAt(signal.position);
         finger.pressedWidget = widget ? &widget->Object() : nullptr;
@@ -166,7 +170,7 @@ private:
         m_LastLiftTime = Time::UnscaledNow();
         // A double tap's swallowed second tap leaves the first as the one to measure a third from.
         if (!std::exchange(finger.isHastyRepeat, false)) {
-            m_FirstTapTime = m_LastLiftTime;
+            m_FirstTapTime = finger.pressTime;
             m_FirstTapPosition = finger.gesture.position;
             m_FirstTapReceiver = UiPointer::ReceiverOf(Canvas::WidgetAt(m_FirstTapPosition));
         }
@@ -221,7 +225,7 @@ private:
     double m_WheelPinchEnd = 0;
     Ref<SceneObject> m_LastLifted;
     double m_LastLiftTime = 0;
-    /// Where and when a finger last lifted from a tap of its own, and what it would have clicked there.
+    /// When a finger last pressed for a tap of its own, and where it lifted and what it would have clicked there.
     double m_FirstTapTime = -1;
     Vec2 m_FirstTapPosition{0};
     Ref<SceneObject> m_FirstTapReceiver;

@@ -6,9 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "game/core/RulesHost.h"
 #include "game/core/StringUtils.h"
 
 namespace {
+
+/// Keeps a number in one piece, and its percent sign with it.
+constexpr std::string_view k_NoBreakSpace = "\u00A0";
 
 /// The decimal that a float stands for, without the noise that widening would add.
 double Widen(float value) {
@@ -40,6 +44,12 @@ std::string Grouped(std::string number) {
     return number;
 }
 
+/// Looks the language up only for a number that has a mark to change, which most have not.
+std::string WithLocalMarks(std::string number) {
+    if (number.find_first_of(",.") == std::string::npos) return number;
+    return NumberMarks::Current().Restyled(std::move(number));
+}
+
 std::string Padded(std::string number, size_t digits) {
     if (WholeDigits(number) < digits) number.insert(FirstDigit(number), digits - WholeDigits(number), '0');
     return number;
@@ -47,12 +57,39 @@ std::string Padded(std::string number, size_t digits) {
 
 }  // namespace
 
+NumberMarks NumberMarks::Of(GameLanguage language) {
+    switch (language) {
+        case GameLanguage::French: return {",", k_NoBreakSpace, k_NoBreakSpace};
+        case GameLanguage::Spanish: return {",", ".", k_NoBreakSpace};
+        default: return {};
+    }
+}
+
+NumberMarks NumberMarks::Current() {
+    return Of(RulesHost::Instance().language());
+}
+
+std::string NumberMarks::Restyled(std::string number) const {
+    if (decimalMark == "." && groupMark == ",") return number;
+    std::string restyled;
+    for (const char character : number) {
+        if (character == ',') {
+            restyled += groupMark;
+        } else if (character == '.') {
+            restyled += decimalMark;
+        } else {
+            restyled += character;
+        }
+    }
+    return restyled;
+}
+
 std::string FormatNumber(double value, int decimals) {
-    return Grouped(FixedText(value, decimals));
+    return WithLocalMarks(Grouped(FixedText(value, decimals)));
 }
 
 std::string FormatNumber(int64_t value) {
-    return Grouped(std::to_string(value));
+    return WithLocalMarks(Grouped(std::to_string(value)));
 }
 
 std::string FormatNumber(float value, int decimals) {
@@ -65,6 +102,10 @@ FormatArgument::FormatArgument(float number) : m_Value(Widen(number)) {}
 
 std::string FormatArgument::ToString(std::string_view style) const {
     if (const auto* text = std::get_if<std::string>(&m_Value)) return *text;
+    return WithLocalMarks(NumberText(style));
+}
+
+std::string FormatArgument::NumberText(std::string_view style) const {
     const auto* whole = std::get_if<int64_t>(&m_Value);
     const auto fixed = [&](int decimals) {
         if (whole && decimals == 0) return std::to_string(*whole);

@@ -7,9 +7,25 @@
 #include <string_view>
 #include <variant>
 
+#include "game/core/GameLanguage.h"
 #include "game/core/NumberSet.h"
 
-/// A number with group separators and a fixed count of decimals, halves rounded away from zero: "1,234.5".
+/// The marks with which a language writes a plain number. The big-number notation of amounts is the same in all.
+struct NumberMarks {
+    std::string_view decimalMark = ".";
+    std::string_view groupMark = ",";
+    /// What stands between a number and its percent sign.
+    std::string_view beforePercent;
+
+    static NumberMarks Of(GameLanguage language);
+    /// Those of the language that the texts are in.
+    static NumberMarks Current();
+    /// From the form with "," between groups and "." before the decimals.
+    std::string Restyled(std::string number) const;
+};
+
+/// A number with group separators and a fixed count of decimals, halves rounded away from zero: "1,234.5" in English,
+/// with the marks of the texts' language. So are the numbers that Format writes.
 std::string FormatNumber(double value, int decimals = 0);
 std::string FormatNumber(int64_t value);
 inline std::string FormatNumber(int value) {
@@ -34,6 +50,9 @@ public:
     std::string ToString(std::string_view style) const;
 
 private:
+    /// In English marks.
+    std::string NumberText(std::string_view style) const;
+
     std::variant<std::string, int64_t, double> m_Value;
 };
 

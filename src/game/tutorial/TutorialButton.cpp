@@ -25,7 +25,7 @@ void TutorialButton::Init(TutorialIndicatorGroup& group, std::string_view text, 
     const std::optional<Rect> popupFrame = popup ? popup->FrameRect() : std::nullopt;
     Object().SetParent(&group.Object(), Keep::WorldPlace);
     if (isInLayout) LeavePlaceholder(size);
-    group.PointAt(target, flipArrow, text, !popup, popupFrame);
+    group.PointAt(target, flipArrow, text, !popup, popupFrame, noteAwayFromArrow);
     Listen(true);
 }
 

@@ -14,6 +14,8 @@ public:
     Ref<SceneObject> indicatorPositionTransform;
     /// Points from below.
     bool flipArrow = false;
+    /// In a popup, the note stands on the control's other side from the arrow, where what the control acts on is not.
+    bool noteAwayFromArrow = false;
 
     /// Lifts the control into the group until it is used, then runs the callback.
     void Init(TutorialIndicatorGroup& group, std::string_view text, Callback callback);
@@ -25,7 +27,8 @@ public:
     const SceneObject& homeParent() const { return *m_PrevParent; }
     int homeIndex() const { return m_PrevSiblingIndex; }
 
-    COMPONENT(TutorialButton, Component, FIELDS(buttonID, flipArrow), OPTIONAL(indicatorPositionTransform))
+    COMPONENT(TutorialButton, Component, FIELDS(buttonID, flipArrow, noteAwayFromArrow),
+              OPTIONAL(indicatorPositionTransform))
 
 protected:
     void OnLateFrame() override;

@@ -12,7 +12,7 @@ constexpr float k_ControlReach = 70;
 }  // namespace
 
 void TutorialIndicatorGroup::PointAt(Vec2 position, bool flipArrow, std::string_view text, bool dims,
-                                     std::optional<Rect> popupFrame) {
+                                     std::optional<Rect> popupFrame, bool noteAwayFromArrow) {
     // Clear rather than gone: it still keeps every other control from being pressed.
     if (dim) Widget::Of(*dim)->opacity = dims ? 1 : 0;
     indicator->SetPosition(position);
@@ -21,17 +21,19 @@ void TutorialIndicatorGroup::PointAt(Vec2 position, bool flipArrow, std::string_
     if (!guideText) return;
     guideText->Object().Parent()->SetActive(!text.empty());
     guideText->SetText(std::string(text));
-    PlaceNote(position, flipArrow, popupFrame);
+    PlaceNote(position, flipArrow, popupFrame, noteAwayFromArrow);
 }
 
-void TutorialIndicatorGroup::PlaceNote(Vec2 position, bool flipArrow, const std::optional<Rect>& popupFrame) {
+void TutorialIndicatorGroup::PlaceNote(Vec2 position, bool flipArrow, const std::optional<Rect>& popupFrame,
+                                       bool awayFromArrow) {
     Widget& note = *Widget::Of(*guideText->Object().Parent());
     if (!m_NoteHome) m_NoteHome = note.At();
     note.SetAt(*m_NoteHome);
     const Rect home = note.ScreenRect();
     if (!popupFrame || popupFrame->Intersection(home).IsEmpty()) return;
-    // On the side of the arrow, clear of it, and towards the middle of the screen, where the popup shows its content.
-    const bool isAbove = position.y < Widget::Of(Object())->ScreenRect().Center().y;
+    // On the side of the arrow, clear of it, and towards the middle of the screen, where the popup shows its content;
+    // or just past the control on its other side.
+    const bool isAbove = awayFromArrow ? flipArrow : position.y < Widget::Of(Object())->ScreenRect().Center().y;
     const float arrowSide = k_ArrowReach * (flipArrow ? -1.0f : 1.0f);
     const float top = isAbove ? position.y + std::max(arrowSide, k_ControlReach) + home.Size().y
                               : position.y + std::min(arrowSide, -k_ControlReach);

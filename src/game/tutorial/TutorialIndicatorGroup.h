@@ -17,14 +17,15 @@ public:
     Ref<SceneObject> dim;
 
     /// The note stands at the top, or beside the control when the frame of the popup that holds it reaches up there,
-    /// where the note would hide the popup's title.
+    /// where the note would hide the popup's title: towards the middle of the screen, or on the control's other side
+    /// from the arrow when asked.
     void PointAt(Vec2 position, bool flipArrow, std::string_view text, bool dims = true,
-                 std::optional<Rect> popupFrame = std::nullopt);
+                 std::optional<Rect> popupFrame = std::nullopt, bool noteAwayFromArrow = false);
 
     COMPONENT(TutorialIndicatorGroup, Component, FIELDS(indicator), OPTIONAL(guideText, dim))
 
 private:
-    void PlaceNote(Vec2 position, bool flipArrow, const std::optional<Rect>& popupFrame);
+    void PlaceNote(Vec2 position, bool flipArrow, const std::optional<Rect>& popupFrame, bool awayFromArrow);
 
     std::optional<Vec2> m_NoteHome;
 };

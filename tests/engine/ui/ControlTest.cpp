@@ -99,6 +99,23 @@ TEST_F(ControlTest, TheSecondTapOfADoubleTapMissesAControlThatTheFirstPutUnderIt
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlTest, AQuickPlayerReachesAControlThatCameUnderTheFingerOnceItCouldBeSeen) {
+    // The opener is held as a finger does; the second press comes 0.15 s after the lift, as in a double tap, or
+    // 0.25 s after it, as a player who saw the new button and tapped it.
+    for (const auto& [pause, expected] : {std::pair(0.15, 0), {0.25, 1}}) {
+        ShowAndCount("<Widget id='opener' with='Button' sound='none' size='100'/>" +
+                     k_Button.substr(0, k_Button.size() - 2) + " active='false'/>");
+        Find<Button>("opener").onClick.Add([this] { Find("x").Object().SetActive(true); });
+        const Vec2 middle = Middle("opener");
+        Input::Press(0, middle);
+        RunSeconds(0.1);
+        Input::Release(0, middle);
+        RunSeconds(pause);
+        Tap(middle);
+        EXPECT_EQ(clicks, expected) << pause;
+    }
+}
+
 TEST_F(ControlTest, AClickMayHideDestroyOrReparentItsButton) {
     const std::pair<std::function<void(SceneObject&)>, int> cases[] = {
         {[](SceneObject& button) { button.SetActive(false); }, 1},

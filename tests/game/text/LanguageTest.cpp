@@ -1,8 +1,11 @@
 #include "engine/os/Device.h"
 #include "engine/ui/Text.h"
+#include "game/app/GameRulesHost.h"
+#include "game/core/TextFormat.h"
 #include "game/text/FontChanger.h"
 #include "game/text/FontManager.h"
 #include "game/text/LanguageUtils.h"
+#include "game/text/LocalNumbers.h"
 #include "tests/support/RulesTest.h"
 
 namespace {
@@ -45,6 +48,21 @@ TEST_F(LanguageTest, FontSizesAlwaysDeriveFromTheFirstSize) {
         LanguageUtils::SetLanguage(language);
         root->GetInChildren<FontChanger>()->Reset();
         EXPECT_EQ(root->GetInChildren<Text>()->FontSize(), size);
+    }
+}
+TEST_F(LanguageTest, EveryPlainNumberTakesTheMarksOfTheLanguageAndAnAmountKeepsItsNotation) {
+    GameRulesHost::InstallForRun();
+    const std::pair<SystemLanguage, std::string> cases[] = {
+        {SystemLanguage::English, "1.5 s | 12.3 | 1,234 | 12.50% | 1.50 K"},
+        {SystemLanguage::French, "1,5 s | 12,3 | 1\u00A0234 | 12,50\u00A0% | 1.50 K"},
+        {SystemLanguage::Spanish, "1,5 s | 12,3 | 1.234 | 12,50\u00A0% | 1.50 K"},
+        {SystemLanguage::Korean, "1.5 s | 12.3 | 1,234 | 12.50% | 1.50 K"},
+    };
+    for (const auto& [language, expected] : cases) {
+        LanguageUtils::SetLanguage(language);
+        EXPECT_EQ(Format("{0} s | {1:N1} | {2:N0} | ", 1.5, 12.34, 1234) + LocalNumbers::Percent(12.5, 2) +
+                      Format(" | {0}", NumberSet(1.5f, 1)),
+                  expected);
     }
 }
 }  // namespace

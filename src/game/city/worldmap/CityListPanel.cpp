@@ -166,7 +166,8 @@ void CityListPanel::ClearTarget() {
     ShowDeco(true);
     CloseAreaPanels();
     moonMovement->ClearTarget();
-    ShowPanelButtons(true);
+    // The Earth's buttons stay away on the Moon, where the colony's cards would stand over them.
+    ShowPanelButtons(!isMoonShown());
     SetBackKey(false);
 }
 

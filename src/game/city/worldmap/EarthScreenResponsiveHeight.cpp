@@ -24,12 +24,26 @@ float EarthScreenResponsiveHeight::PanelTop() const {
     return top;
 }
 
+float EarthScreenResponsiveHeight::CeilingDepth() const {
+    Widget* parent = Get<Widget>()->ParentWidget();
+    if (!parent) return 0;
+    const float top = parent->ScreenRect().max.y;
+    float depth = 0;
+    for (const Ref<Widget>& ceiling : ceilingTransform) {
+        if (ceiling && Canvas::IsDrawn(ceiling->Object())) depth = std::max(depth, top - ceiling->ScreenRect().min.y);
+    }
+    return depth;
+}
+
 void EarthScreenResponsiveHeight::OnLateFrame() {
     Widget& area = *Get<Widget>();
-    const float top = PanelTop();
-    if (area.Margin().bottom != top) {
+    const float bottom = PanelTop();
+    // Without a panel the globe has the screen to itself, and the plates stand over its dark edge.
+    const float top = bottom > 0 ? CeilingDepth() : 0;
+    if (area.Margin().bottom != bottom || area.Margin().top != top) {
         Insets margin = area.Margin();
-        margin.bottom = top;
+        margin.bottom = bottom;
+        margin.top = top;
         area.SetMargin(margin);
     }
     FrameCamera();

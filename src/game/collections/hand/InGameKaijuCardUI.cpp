@@ -1,5 +1,7 @@
 #include "game/collections/hand/InGameKaijuCardUI.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "game/app/ApplicationManager.h"
 #include "game/battle/InGameManager.h"
@@ -47,6 +49,7 @@ void InGameKaijuCardUI::Init() {
         if (slot < cardUIElements.size()) cardUIElements[slot]->Init(deck[slot], *this);
         if (slot < cardDeckElements.size()) cardDeckElements[slot]->Init(deck[slot]);
     }
+    dragHintObject->SetActive(std::ranges::any_of(deck, [](const std::string& cardID) { return !cardID.empty(); }));
 }
 
 bool InGameKaijuCardUI::isOpen() const {

@@ -20,6 +20,8 @@ public:
     Ref<Button> openButton;
     Ref<SceneObject> openedCardsObject;
     Ref<Button> closeButton;
+    /// Says how to play a card, so it shows only while the deck holds one.
+    Ref<SceneObject> dragHintObject;
     std::vector<Ref<InGameKaijuCardDeckElement>> cardDeckElements;
     std::vector<Ref<InGameKaijuCardUIElement>> cardUIElements;
     Ref<UseCard> useCard;
@@ -50,7 +52,7 @@ public:
 
     COMPONENT(InGameKaijuCardUI, Component,
               FIELDS(cardSelectButtonObject, cardSelectButton, closedCardsObject, openButton, openedCardsObject,
-                     closeButton, cardDeckElements, cardUIElements, useCard),
+                     closeButton, dragHintObject, cardDeckElements, cardUIElements, useCard),
               FIELDS(isMovingToUsePosition), ACTIONS(OpenCardDeck, CloseCardDeck, Init))
 
 protected:

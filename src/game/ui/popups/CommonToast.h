@@ -7,8 +7,7 @@ class Animator;
 class Image;
 class Text;
 
-/// A line that slides in, stays a moment and leaves by itself. It keeps clear of the popups on screen, so that it hides
-/// no title and no button.
+/// A line that slides in, stays a moment and leaves by itself.
 class CommonToast : public Component {
 public:
     Ref<Animator> commonToastAnimator;
@@ -22,11 +21,4 @@ public:
     COMPONENT(CommonToast, Component,
               FIELDS(commonToastAnimator, commonToastText, textWidth_withImage, textWidth_withoutImage),
               OPTIONAL(prefixImage, prefixImage2))
-
-protected:
-    void OnFrame() override;
-
-private:
-    /// How far the toast must move up or down to clear the popups, or 0.
-    float ClearingOffset();
 };
