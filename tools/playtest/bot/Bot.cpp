@@ -57,7 +57,7 @@ constexpr Vec2 k_GlobeTurn{120, 0};
 /// Enough to bring every pin round once; after that the city is looked for again later.
 constexpr int k_GlobeTurnsToFindACity = 12;
 constexpr double k_DispatchRestSeconds = 5 * 60;
-/// Before a waiting title monster is challenged ahead of any purchase, and again after each try.
+/// Before a waiting title monster that the sums find too strong is challenged all the same, and again after each try.
 constexpr double k_TorvanaxPatienceSeconds = 10 * 60;
 
 Vec2 Battlefield() {
@@ -164,9 +164,9 @@ bool Bot::IsGuided() const {
 }
 
 std::optional<double> Bot::Decide() {
-    // While the title monster waits, the same wave comes again and again and pays for purchase after purchase, which
-    // would otherwise put a challenge that has waited long off for good.
-    if (ChallengeTorvanax(true)) {
+    // While the title monster waits, the same wave comes again and again and pays for purchase after purchase, and the
+    // run stands still: a challenge that the damage wins, or one that has waited long, comes before any purchase.
+    if (ChallengeTorvanax()) {
         m_NextThought = Now() + m_Profile.thinkSeconds;
         return k_GlanceSeconds;
     }
@@ -180,7 +180,7 @@ std::optional<double> Bot::Decide() {
         }
         return m_Profile.beatSeconds;
     }
-    if (!OpenMissions() && !TakeRevenge() && !ChallengeTorvanax(false)) return std::nullopt;
+    if (!OpenMissions() && !TakeRevenge()) return std::nullopt;
     m_NextThought = Now() + m_Profile.thinkSeconds;
     return k_GlanceSeconds;
 }
@@ -268,7 +268,7 @@ bool Bot::TakeRevenge() {
     return m_Finger.TryTap(&MainCanvasManager::Instance().revengeButton->Object());
 }
 
-bool Bot::ChallengeTorvanax(bool onlyOverdue) {
+bool Bot::ChallengeTorvanax() {
     const CitySave& city = *Save().currentCity();
     if (!city.isTorvanaxReady) {
         m_TorvanaxWaitingSince.reset();
@@ -280,7 +280,7 @@ bool Bot::ChallengeTorvanax(bool onlyOverdue) {
     const double health = (city.monsterHP * city.data().monsterHPMultiply).ToDouble() * city.torvanaxHpMultiplier();
     const double timeLimit = GameData::Constant(MetaData::k_ConstantID_TimeLimit_Torvanax);
     const bool isOverdue = Now() - *m_TorvanaxWaitingSince >= k_TorvanaxPatienceSeconds;
-    const bool isReady = isOverdue || (!onlyOverdue && Purchase::Firepower(TapsPerSecond()) * timeLimit >= health);
+    const bool isReady = isOverdue || Purchase::Firepower(TapsPerSecond()) * timeLimit >= health;
     if (!isReady || !m_Finger.TryTap(&MainCanvasManager::Instance().torvanaxChallengeButton->Object())) return false;
     m_TorvanaxWaitingSince = Now();
     return true;

@@ -59,8 +59,8 @@ private:
     bool Shop();
     bool OpenMissions();
     bool TakeRevenge();
-    /// When the sums say that the firepower suffices, or the title monster has waited long; or only the latter.
-    bool ChallengeTorvanax(bool onlyOverdue);
+    /// When the sums say that the firepower suffices, or the title monster has waited long.
+    bool ChallengeTorvanax();
     /// Goes to a city whose level is reached once the coins allow: the headquarters, the dispatch panel, its button.
     bool Dispatch();
     bool ConfirmDispatch();

@@ -1,6 +1,7 @@
 #include "tools/playtest/bot/TimeTraveller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/input/Input.h"
@@ -32,6 +33,9 @@ constexpr double k_WallSeconds = 12 * 60;
 constexpr double k_StintSeconds = 20 * 60;
 /// How much sooner than the last run to get there a run must reach the very end for another trip from there to pay.
 constexpr double k_WorthwhileGain = 0.25;
+/// Levels of the artifact on show are bought while they cost no more than the cheapest one's would after this many
+/// levels' rises: a few levels at a time, instead of a trip through the list for each one.
+constexpr int k_LevelsInABatch = 2;
 
 /// A draw, while artifacts remain to be drawn, or else the cheapest next level of one owned.
 int64_t CheapestUseOfShards() {
@@ -95,6 +99,17 @@ bool TimeTraveller::IsAtTheEnd() {
            Save().stage() >= GameData::ConstantInt(MetaData::k_ConstantID_StageMax);
 }
 
+bool TimeTraveller::IsWorthLevelling(const std::string& artifactID) {
+    const std::optional<std::string> cheapest = WantsLevel();
+    if (!cheapest) return false;
+    const ArtifactSave& shown = *Save().GetArtifacts().at(artifactID);
+    const double factor = GameData::Constant(MetaData::k_ConstantID_ArtifactLevelUpFactor);
+    const double bound =
+        static_cast<double>(Save().GetArtifacts().at(*cheapest)->levelUpCost()) * std::pow(factor, k_LevelsInABatch);
+    return !shown.isMaxLevel() && Save().timeShard() >= shown.levelUpCost() &&
+           static_cast<double>(shown.levelUpCost()) <= bound;
+}
+
 std::optional<std::string> TimeTraveller::WantsLevel() {
     // Every level adds about as much as the next, so the cheapest goes first: the levels spread over the artifacts.
     std::optional<std::string> cheapest;
@@ -126,7 +141,7 @@ bool TimeTraveller::AnswerPopup() {
     if (popups.levelUpArtifactPopup->IsActive()) return TryTapButton(m_Finger, popups.levelUpArtifactPopup->okButton);
     if (popups.artifactLotsPopup->IsActive()) return TryTapButton(m_Finger, popups.artifactLotsPopup->okButton);
     if (const ArtifactDetailPopup& detail = *popups.artifactDetailPopup; detail.IsActive()) {
-        if (WantsLevel() == detail.artifactID()) return TryTapButton(m_Finger, detail.levelUpButton);
+        if (IsWorthLevelling(detail.artifactID())) return TryTapButton(m_Finger, detail.levelUpButton);
         // Nothing more to buy here: the page is put away, as a player would close it.
         Input::Back();
         return true;

@@ -7,7 +7,7 @@ class Finger;
 
 /// Takes a trip through time once the run has stopped gaining ground and the trip pays for an artifact, boosted when
 /// the premium currency kept for it is there, and spends the shards on artifacts and then on their levels, all through
-/// the headquarters' time machine.
+/// the headquarters' time machine, a few levels of an artifact at a time.
 class TimeTraveller {
 public:
     explicit TimeTraveller(Finger& finger) : m_Finger(finger) {}
@@ -30,6 +30,8 @@ private:
     static bool WantsArtifact();
     /// The owned artifact whose next level costs least, when the shards held pay for it.
     static std::optional<std::string> WantsLevel();
+    /// Whether to buy another level of the artifact on show: one of the next few levels that the shards would buy.
+    static bool IsWorthLevelling(const std::string& artifactID);
     static bool CanBoost();
     bool LevelUp(const std::string& artifactID);
 
