@@ -62,11 +62,6 @@ void BgmController::PlayBgm(std::string_view clipName, SameClipPlayType playType
     StartRoutine(PlayBgmCoro(m_CurrentBgmClipName, playType));
 }
 
-std::string BgmController::playingClipName() const {
-    const AudioPtr current = SoundManager::GetMusicAudio(m_BgmAudioID);
-    return current && current->playing() && !current->stopping() ? current->clip()->name : std::string();
-}
-
 Routine BgmController::PlayBgmCoro(std::string clipName, SameClipPlayType playType) {
     co_await AssetBundleLoader::LoadAssetBundle(MetaData::k_BgmAssetBundleFileName);
     const auto clip = AssetBundleLoader::LoadAsset<SoundClip>(MetaData::k_BgmAssetBundleFileName, clipName);

@@ -11,8 +11,6 @@ public:
     void PlayBgm(std::string_view clipName, SameClipPlayType playType);
     /// The last track that was asked for.
     const std::string& currentBgmClipName() const { return m_CurrentBgmClipName; }
-    /// The track that is heard now, or nothing while none plays.
-    std::string playingClipName() const;
 
     void OnWaveSpawnStart();
     void OnBossSpawnStart();
