@@ -196,6 +196,13 @@ void SoundManager::StopAllMusic(float fadeOutSeconds) {
     }
 }
 
+std::string SoundManager::PlayingMusicName() {
+    const std::span<const AudioPtr> plays = LivePlays(AudioType::Music);
+    const auto heard = std::ranges::find_if(
+        plays.rbegin(), plays.rend(), [](const AudioPtr& audio) { return audio->playing() && !audio->stopping(); });
+    return heard == plays.rend() ? std::string() : (*heard)->clip()->name;
+}
+
 void SoundManager::PauseAll() {
     for (const AudioType channel : k_Channels) ForEach(channel, &Audio::Pause);
 }

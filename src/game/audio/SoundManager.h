@@ -106,6 +106,8 @@ public:
     /// Counts the plays on pooled sources only.
     static int GetSameAudioCount(std::string_view clipName);
     static AudioCounts GetSameAudioCounts();
+    /// The track that is heard now, the latest one started; empty while no music plays.
+    static std::string PlayingMusicName();
 
     COMPONENT(SoundManager, Component, FIELDS(audioSourcePrefab, rolloffMode, minDistance, maxDistance))
 

@@ -107,7 +107,7 @@ void InGameManager::OnApplicationResume() {
         // A clock set back before the city's last action would turn the open offer negative; it stays as it was.
         if (Save().currentCity()->absentTimeSpan() < TimeSpan{}) return;
         m_AbsentIncome = Save().currentCity()->absentIncome();
-        popup.ResetTime();
+        popup.ResetTime(m_AbsentIncome);
     } else {
         ReceiveAbsentIncome();
     }

@@ -377,6 +377,7 @@ struct MetaData {
     static constexpr auto k_TutorialID_FirstUpgrade = "Tutorial_FirstUpgrade_01";
     static constexpr auto k_TutorialID_FireEvent = "Tutorial_FireEvent_01";
     static constexpr auto k_TutorialID_Survivor = "Tutorial_Survivor_01";
+    static constexpr auto k_TutorialID_Mission = "Tutorial_Mission_01";
     static constexpr auto k_TutorialID_Card = "Tutorial_Card_01";
     static constexpr auto k_TutorialID_UseCard = "Tutorial_UseCard_03";
     static constexpr auto k_TutorialID_AssignCard = "Tutorial_AssignCard_01";

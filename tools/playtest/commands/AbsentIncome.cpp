@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "game/hud/popups/AbsentIncomePopup.h"
+#include "game/hud/popups/InGamePopupManager.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/values/LoadedSave.h"
 
@@ -8,11 +10,21 @@ namespace {
 NumberSet g_CoinBefore;
 NumberSet g_Income;
 
-const Command k_Note("note", "income", "Keeps the wallet and the absent income that is due, for income.timesPaid.",
+/// The sum that the open offer shows, or else what the city has earned so far.
+NumberSet IncomeDue() {
+    if (InGamePopupManager::hasInstance()) {
+        const AbsentIncomePopup& popup = *InGamePopupManager::Instance().absentIncomePopup;
+        if (popup.IsActive()) return popup.offer();
+    }
+    return LoadedSave().currentCity()->absentIncome();
+}
+
+const Command k_Note("note", "income",
+                     "Keeps the wallet and the absent income that is due, as its popup shows it, for income.timesPaid.",
                      [](Playthrough&, Arguments& arguments) {
                          arguments.Require("income");
                          g_CoinBefore = LoadedSave().coin();
-                         g_Income = LoadedSave().currentCity()->absentIncome();
+                         g_Income = IncomeDue();
                          if (g_Income == 0) Fail("no income is due");
                      });
 

@@ -46,10 +46,11 @@ void InGameManager::AddCity(std::string_view cityID) {
 }
 
 void InGameManager::ReceiveAbsentIncome(Callback callback) {
+    // An offer that is open, or still on its way to the screen, covers this absence too, at the sum it shows.
+    if (m_IsOfferingIncome) return callback();
     const auto city = Save().currentCity();
     m_AbsentIncome = city->absentIncome();
-    // An offer that is still on its way to the screen covers this absence too.
-    if (m_AbsentIncome == 0 || m_IsOfferingIncome) return callback();
+    if (m_AbsentIncome == 0) return callback();
     if (city->absentTimeSpan().totalSeconds() <= GameData::Constant(MetaData::k_ConstantID_AbsentIncomeShowPopupSec)) {
         AbsentIncomeSub(m_AbsentIncome, true, callback);
         return LogAbsentIncome(false);
@@ -58,7 +59,7 @@ void InGameManager::ReceiveAbsentIncome(Callback callback) {
     TimeManager::Instance().PauseAll();
     AppOpenAdManager::Instance().ShowOpenAds();
     InGamePopupManager::Instance().OpenAbsentIncomePopup(
-        {this, [this, callback] { CollectAbsentIncome(false, callback); }},
+        m_AbsentIncome, {this, [this, callback] { CollectAbsentIncome(false, callback); }},
         {this, [this, callback] { OfferDoubledIncome(callback); }});
 }
 

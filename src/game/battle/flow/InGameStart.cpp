@@ -58,8 +58,14 @@ bool KnowsTheBasics() {
            Save().IsFinishedTutorial(MetaData::k_TutorialID_FirstUpgrade);
 }
 
-void SpawnFirstEnemy() {
+/// The city's music comes with the scene rather than with its first wave, which a welcome back or a reward on entry
+/// holds off for as long as it stands.
+void StartCityMusic() {
     SoundManager::StopAllMusic();
+    CommonSoundManager::Instance().bgmController->PlayBgm(MetaData::k_AssetBundle_Bgm_Wave, SameClipPlayType::Skip);
+}
+
+void SpawnFirstEnemy() {
     TutorialManager::Instance().OnEnterCityComplete();
     TutorialManager::Instance().OnChangeStage();
     MonsterSpawner::Instance().Spawn();
@@ -129,6 +135,7 @@ Routine InGameManager::StartCityCoro() {
     if (StartsDefeated()) {
         co_await StartDefeatedCoro();
     } else if (KnowsTheBasics()) {
+        StartCityMusic();
         OfferRewardsThen(SpawnFirstEnemy);
     } else {
         StartWithTutorial();

@@ -11,13 +11,13 @@ void AbsentIncomePopup::Init(const PopupInfo& popupInfo) {
     currentCoin = 0;
     elapsedSec = 0;
     coinText->SetText(currentCoin.ToString());
-    ResetTime();
+    ResetTime(m_Offer);
 }
 
-void AbsentIncomePopup::ResetTime() {
-    const auto city = Save().currentCity();
-    targetCoin = city->absentIncome();
-    timespanText->SetText(TimeUtils::TimeToString(city->absentTimeSpan()));
+void AbsentIncomePopup::ResetTime(const NumberSet& income) {
+    m_Offer = income;
+    targetCoin = income;
+    timespanText->SetText(TimeUtils::TimeToString(Save().currentCity()->absentTimeSpan()));
 }
 
 void AbsentIncomePopup::OnFrame() {

@@ -5,16 +5,20 @@
 
 class Text;
 
-/// Counts up what the city earned while the player was away. It only shows the sum: whoever opened it pays.
+/// Counts up what the city earned while the player was away. It only shows the sum: whoever opened it pays, and says
+/// what it pays before the popup is queued, so that the sum on screen is the sum paid.
 class AbsentIncomePopup : public BasePopup {
 public:
     Ref<Text> coinText;
     Ref<Text> timespanText;
     float coinIncreaseDuration = 2;
 
+    /// The sum the next opening counts up to.
+    void SetOffer(const NumberSet& income) { m_Offer = income; }
+    const NumberSet& offer() const { return m_Offer; }
     void Init(const PopupInfo& popupInfo) override;
     /// Takes the income and the absence anew, without restarting the count.
-    void ResetTime();
+    void ResetTime(const NumberSet& income);
 
     COMPONENT(AbsentIncomePopup, BasePopup, FIELDS(coinText, timespanText, coinIncreaseDuration))
 
@@ -24,5 +28,6 @@ protected:
 private:
     NumberSet currentCoin;
     NumberSet targetCoin;
+    NumberSet m_Offer;
     float elapsedSec = 0;
 };

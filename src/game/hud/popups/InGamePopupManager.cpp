@@ -45,7 +45,8 @@ void InGamePopupManager::Init() {
     Events().onAfterFinishFeverBonus.Add(comeBack);
 }
 
-void InGamePopupManager::OpenAbsentIncomePopup(Callback callback, Callback adCallback) {
+void InGamePopupManager::OpenAbsentIncomePopup(const NumberSet& income, Callback callback, Callback adCallback) {
+    absentIncomePopup->SetOffer(income);
     absentIncomePopup->Enqueue({}, std::move(adCallback), std::move(callback));
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/BasePopup.h"
 
 class AbsentIncomePopup;
+struct NumberSet;
 class AdPopup;
 class AdRewardPopup;
 class BoostPopup;
@@ -65,7 +66,7 @@ public:
     void Init();
 
     /// Confirming runs `adCallback`; cancelling runs `callback`.
-    void OpenAbsentIncomePopup(Callback callback, Callback adCallback);
+    void OpenAbsentIncomePopup(const NumberSet& income, Callback callback, Callback adCallback);
     void OpenAdPopup(std::string title, std::string desc, std::string button, std::string rewardType,
                      std::string reward, Callback adCallback = {}, Callback cancelCallback = {},
                      Callback subCallback = {});

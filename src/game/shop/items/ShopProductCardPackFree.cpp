@@ -11,16 +11,9 @@
 
 DEFINE_COMPONENT(ShopProductCardPackFree)
 
-namespace {
-std::string MinutesAndSeconds(TimeSpan span) {
-    return Format("{0:00}:{1:00}", span.minutes(), span.seconds());
-}
-}  // namespace
-
 void ShopProductCardPackFree::Init(const ShopData& product, Handler<const ShopData&> onClick) {
     ShopProductCardPack::Init(product, std::move(onClick));
     m_CoolTimeStr = Format("{0:N0}", product.costValue);
-    DisableItemImage->SetActive(false);
     FastIcon->SetActive(false);
 }
 
@@ -41,7 +34,6 @@ void ShopProductCardPackFree::UpdateTimeCardPack() {
     const int max = GameData::ConstantInt(MetaData::k_ConstantID_FreeCardPackDayPurchaseMax);
     buttonText->SetText(ToGameText(MetaData::k_TextID_HQ_Shop_GetFreeCardPack) + Format(" [{0}/{1}]", count, max));
     if (count >= max) {
-        DisableItemImage->SetActive(false);
         FastIcon->SetActive(false);
         button->SetInteractable(false);
         getButtonImage->color = offColor;
@@ -52,18 +44,11 @@ void ShopProductCardPackFree::UpdateTimeCardPack() {
         return;
     }
     button->SetInteractable(true);
-    const bool isCooling = free.expiretime > now;
-    DisableItemImage->SetActive(isCooling);
-    if (isCooling) {
-        waitTimeString->SetText(ToGameText("CardPackName_SupplyAds_CoolingTime1") + "\n" +
-                                MinutesAndSeconds(free.expiretime - now));
-    } else {
-        getButtonImage->color = onColor;
-        buttonText->color = buttonTextOnColor;
-    }
+    getButtonImage->color = onColor;
+    buttonText->color = buttonTextOnColor;
     const TimeSpan wait = Save().GetExpireTime(m_Data->productID) - now;
     const bool isReady = wait.totalSeconds() < 0;
-    FastIcon->SetActive(!isReady);
+    FastIcon->SetActive(!isReady && free.canSubtrackTime(now));
     if (isReady) {
         timeText->SetText(FormatGameText(MetaData::k_TextID_HQ_Shop_GetFreeCardPack_Format, m_CoolTimeStr));
         timeText->color = timeTextOnColor;

@@ -3,24 +3,23 @@
 #include "engine/core/Math.h"
 #include "game/shop/items/ShopProductCardPack.h"
 
-/// The free supply pack in the shop, on the device's clock: the day's count, the wait until the next pack and the
-/// short cool-down after each pack or each ad.
+/// The free supply pack in the shop, on the device's clock: the day's count and the one clock of the wait until the
+/// next pack, marked while an ad could shorten it. The ad's short rest after each pack or each ad is told where the ad
+/// is offered, in the pack's panel, so that the good never shows two clocks at once.
 class ShopProductCardPackFree : public ShopProductCardPack {
 public:
     Ref<Text> buttonText;
     Ref<Text> timeText;
-    Ref<Text> waitTimeString;
     Ref<Image> getButtonImage;
     Ref<SceneObject> FastIcon;
-    Ref<SceneObject> DisableItemImage;
     Color buttonTextOnColor, buttonTextOffColor, timeTextOnColor, timeTextOffColor, onColor, offColor;
 
     void Init(const ShopData& product, Handler<const ShopData&> onClick) override;
     void UpdateTimeCardPack();
 
     COMPONENT(ShopProductCardPackFree, ShopProductCardPack,
-              FIELDS(buttonText, timeText, waitTimeString, getButtonImage, FastIcon, DisableItemImage,
-                     buttonTextOnColor, buttonTextOffColor, timeTextOnColor, timeTextOffColor, onColor, offColor),
+              FIELDS(buttonText, timeText, getButtonImage, FastIcon, buttonTextOnColor, buttonTextOffColor,
+                     timeTextOnColor, timeTextOffColor, onColor, offColor),
               ACTIONS(UpdateTimeCardPack))
 
 protected:

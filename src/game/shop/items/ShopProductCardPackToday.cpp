@@ -7,6 +7,7 @@
 #include "game/core/MetaData.h"
 #include "game/core/StringUtils.h"
 #include "game/platform/TimeUtils.h"
+#include "game/shop/Shop.h"
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 
@@ -49,6 +50,12 @@ void ShopProductCardPackToday::UpdateTimeText() {
     getButtonImage->color = canBuy ? buttonOnColor : buttonOffColor;
     buttonText->SetText(ToGameText(canBuy ? "Buy" : "Soldout"));
     buttonText->color = canBuy ? buttonTextOnColor : buttonTextOffColor;
+    // The price goes by the day's card, whose grade sets it; a sold-out day has none to show.
+    if (costTypeImage) costTypeImage->SetActive(canBuy);
+    if (costText) {
+        costText->SetActive(canBuy);
+        if (m_Data) costText->SetText(FormatNumber(Shop::Cost(*m_Data)));
+    }
     timeText->color = canBuy ? timeTextOnColor : timeTextOffColor;
     if (today.cardId != m_ShownCardID) ShowTodayCard();
 }

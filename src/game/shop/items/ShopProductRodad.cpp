@@ -25,6 +25,7 @@ void ShopProductRodad::Init(const ShopData& product, const std::string& name, Ha
     m_OnClick = std::move(onClick);
     if (const SpritePtr icon = GlobalUI::Instance().GetSprite(product.productID)) iconImage->SetSprite(icon);
     nameText->SetText(name);
+    if (amountText) amountText->SetText(FormatNumber(Amount(product)));
     UpdateUI();
 }
 
@@ -38,6 +39,10 @@ void ShopProductRodad::UpdateUI() {
 std::string ShopProductRodad::GiftText(const ShopData& product) {
     const int left = ShopProductPackage::GetRemainCount(product);
     return left > 0 ? FormatGameText("Shop_GiftCount", left) : ToGameText("Soldout");
+}
+
+int64_t ShopProductRodad::Amount(const ShopData& product) {
+    return int64_t{product.rodadReward} + product.rodadBonusReward;
 }
 
 void ShopProductRodad::OnClick() {

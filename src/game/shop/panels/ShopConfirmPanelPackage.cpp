@@ -9,6 +9,7 @@
 #include "game/core/StringUtils.h"
 #include "game/hud/UIEffectManager.h"
 #include "game/shop/Shop.h"
+#include "game/shop/items/ShopProductRodad.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
 
@@ -37,8 +38,9 @@ void ShopConfirmPanelPackage::Init(const ShopData& product, const std::string& c
     } else if (product.category == MetaData::k_Shop_Category_Rodad) {
         if (const SpritePtr icon = GlobalUI::Instance().GetSprite(product.productID)) packImage->SetSprite(icon);
         if (packageRodadImage) packageRodadImage->SetActive(false);
-        packNameText->SetText(ToGameText(MetaData::k_Rodad));
-        packDescText->SetText(ToGameText(product.nameTextID));
+        // The gift's own name, and what it gives, which the word "Rodad" alone did not say.
+        packNameText->SetText(ToGameText(product.nameTextID));
+        packDescText->SetText(FormatGameText("Shop_GiftGives", FormatNumber(ShopProductRodad::Amount(product))));
         packCostText->SetText(cost);
         // Premium currency has no odds to show.
         if (infoButton) infoButton->SetActive(false);

@@ -119,6 +119,8 @@ void BrazilManager::OnStarted() {
 
     Events().onRequestAD.Raise(AdsType::EventStage);
     SoundManager::StopAll();
+    // The stage's music comes with it, not after its opening words and countdown, which would stand in silence.
+    StartRoutine(PlayMusicCoro());
     OpenStartDialogue();
 }
 
@@ -158,7 +160,6 @@ void BrazilManager::StartGame() {
     m_SpecialSpawnRoutine = StartRoutine(SpawnCoro(true));
     if (useStageShake && !stageShakeName.empty() && CameraManager::hasInstance())
         CameraManager::Instance().ShakeByName(stageShakeName);
-    StartRoutine(PlayMusicCoro());
 }
 
 Routine BrazilManager::PlayMusicCoro() {
