@@ -11,13 +11,22 @@ void AbsentIncomePopup::Init(const PopupInfo& popupInfo) {
     currentCoin = 0;
     elapsedSec = 0;
     coinText->SetText(currentCoin.ToString());
-    ResetTime(m_Offer);
+    ShowOffer();
+}
+
+void AbsentIncomePopup::SetOffer(const NumberSet& income) {
+    m_Offer = income;
+    m_OfferAbsence = Save().currentCity()->absentTimeSpan();
 }
 
 void AbsentIncomePopup::ResetTime(const NumberSet& income) {
-    m_Offer = income;
-    targetCoin = income;
-    timespanText->SetText(TimeUtils::TimeToString(Save().currentCity()->absentTimeSpan()));
+    SetOffer(income);
+    ShowOffer();
+}
+
+void AbsentIncomePopup::ShowOffer() {
+    targetCoin = m_Offer;
+    timespanText->SetText(TimeUtils::TimeToString(m_OfferAbsence));
 }
 
 void AbsentIncomePopup::OnFrame() {

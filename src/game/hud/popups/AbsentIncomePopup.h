@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/NumberSet.h"
+#include "game/core/TimeSpan.h"
 #include "game/ui/BasePopup.h"
 
 class Text;
@@ -13,8 +14,9 @@ public:
     Ref<Text> timespanText;
     float coinIncreaseDuration = 2;
 
-    /// The sum the next opening counts up to.
-    void SetOffer(const NumberSet& income) { m_Offer = income; }
+    /// The sum the next opening counts up to, and the absence it was earned in, as it stands now: the clock may be set
+    /// back before the popup comes to the screen, and what it shows must still be what is paid.
+    void SetOffer(const NumberSet& income);
     const NumberSet& offer() const { return m_Offer; }
     void Init(const PopupInfo& popupInfo) override;
     /// Takes the income and the absence anew, without restarting the count.
@@ -26,8 +28,11 @@ protected:
     void OnFrame() override;
 
 private:
+    void ShowOffer();
+
     NumberSet currentCoin;
     NumberSet targetCoin;
     NumberSet m_Offer;
+    TimeSpan m_OfferAbsence;
     float elapsedSec = 0;
 };
