@@ -197,7 +197,9 @@ void GainCardPackPopup::OnCardOpen(GainCard& card) {
 
 void GainCardPackPopup::ShowRemaining() {
     remainGroup->SetActive(m_OpenCardCount < cardCount());
-    remainText->SetText(Format("{0} / {1}", m_OpenCardCount, cardCount()));
+    // The cards still face down, as "2 left": a count of the turned ones beside "Tap to flip" read as the number of
+    // the card to turn.
+    remainText->SetText(FormatGameText(MetaData::k_TextID_RemainCountFormat, cardCount() - m_OpenCardCount));
 }
 
 void GainCardPackPopup::ShowPrompt() {
