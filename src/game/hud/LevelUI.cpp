@@ -48,7 +48,7 @@ Routine LevelUI::IncreaseExpCoro(Callback endCallback) {
 void LevelUI::IncreaseExpStep() {
     ++m_Exp;
     expSlider->SetValue(Progress(m_Level, m_Exp));
-    if (m_Exp > SaveData::GetExpRequiredForNextLevel(m_Level)) IncreaseLevel();
+    if (m_Exp >= SaveData::GetExpRequiredForNextLevel(m_Level)) IncreaseLevel();
     expText->SetText(std::to_string(m_Exp));
 }
 

@@ -41,9 +41,14 @@ std::vector<Rect> BasePopup::ShownFrames() {
 std::optional<Rect> BasePopup::FrameRect() const {
     const Ref<SceneObject> frame = Object().FindDescendant("Frame", Search::Active);
     Widget* widget = frame ? Widget::Of(*frame) : nullptr;
-    // The open animation scales the frame about its middle; its full size is what it will cover.
     if (!widget) return std::nullopt;
-    return Rect::Around(widget->ScreenRect().Center(), widget->Size());
+    // The open animation slides and scales the frame, about a pivot that need not be its middle: where it will rest is
+    // measured without that pose, so that what keeps clear of it does so from its first frame on.
+    const Pose pose = frame->AnimatedPose();
+    frame->SetAnimatedPose({});
+    const Rect resting = widget->ScreenRect();
+    frame->SetAnimatedPose(pose);
+    return resting;
 }
 
 bool BasePopup::IsAnyShown(const BasePopup* except) {

@@ -42,6 +42,20 @@ TEST_F(LevelBarTest, CrossesALevelOnceAndCountsOnFromTheLifetimeTotal) {
     EXPECT_FALSE(Find("maxObject").IsActive());
 }
 
+// The save gains the level as the total reaches the threshold, so the bar turns over on that very point: one later,
+// the panel that counts it would show the old level full after the save had moved on.
+TEST_F(LevelBarTest, TurnsOverOnTheThresholdAsTheSaveDoes) {
+    const int64_t first = SaveData::GetExpRequiredForNextLevel(1);
+    ASSERT_FALSE(Save().IncreaseExp(first - 5));
+    ASSERT_TRUE(Save().IncreaseExp(5));
+
+    Count(5, 1, first - 5);
+
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_EQ(Find<Text>("levelText").GetText(), std::to_string(Save().level()));
+    EXPECT_EQ(Find<Slider>("expSlider").Value(), 0);
+}
+
 TEST_F(LevelBarTest, StaysFullAtTheHighestLevel) {
     Count(20, Save().maxLevel(), 0);
 

@@ -13,6 +13,7 @@
 #include "game/shop/mail/MailboxPopup.h"
 #include "game/state/SaveData.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/BasePopup.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/OnShow.h"
 
@@ -53,6 +54,8 @@ bool Claimer::Move(double now) {
         return m_Finger.TryTap(&MainCanvasManager::Instance().mailboxButton->Object()) || Rest(now);
     }
     if (!HasAchievementToClaim()) return false;
+    // A popup of the battle's own, such as the city's list, goes first: the claim waits for it rather than rest.
+    if (!hq.isShown() && BasePopup::IsAnyShown()) return false;
     if (!hq.isShown()) return m_Finger.TryTap(&MainCanvasManager::Instance().hqButton->Object()) || Rest(now);
     return TryTapButton(m_Finger, hq.cityListPanel->achievementButton) || Rest(now);
 }

@@ -6,12 +6,17 @@
 namespace {
 
 /// The screen rectangle of the first visible widget of that name, so that a script can check that two do not overlap.
+/// Without one, an object in the world, such as the monsters' root where they stand, is the point where it stands.
 Rect ScreenRectOf(const std::string& name) {
+    const SceneObject* inWorld = nullptr;
     for (SceneObject* object : Objects::Matching({name})) {
-        Widget* widget = Widget::Of(*object);
-        if (widget && !Objects::WhyHidden(*object)) return widget->ScreenRect();
+        if (Objects::WhyHidden(*object)) continue;
+        if (Widget* widget = Widget::Of(*object)) return widget->ScreenRect();
+        if (!inWorld) inWorld = object;
     }
-    throw Value::Unavailable(name + " is not a visible widget");
+    if (!inWorld) throw Value::Unavailable(name + " is not visible");
+    const Vec2 point = Objects::ScreenCenter(*inWorld);
+    return {point, point};
 }
 
 // In pixels from the top of the screen, as in pictures and `tree`.

@@ -7,6 +7,7 @@
 #include "game/city/worldmap/CityButtonOnEarth.h"
 #include "game/city/worldmap/PlanetMovement.h"
 #include "game/core/EventManager.h"
+#include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 
 DEFINE_COMPONENT(CityButtonPanel)
@@ -63,9 +64,23 @@ void CityButtonPanel::CityButtonsSetActive(bool value) {
 }
 
 void CityButtonPanel::Face(std::string_view cityID) {
+    if (!planetMovement) return;
     const auto found = std::ranges::find(m_CityButtonList, cityID, &CityButton::cityID);
-    if (found == m_CityButtonList.end() || !planetMovement) return;
-    planetMovement->Face(*(*found)->marker->Get<AlwaysOnEarth>());
+    const Ref<CityButton> button = found != m_CityButtonList.end() ? *found : LastPlayedButton();
+    if (button) planetMovement->Face(*button->marker->Get<AlwaysOnEarth>());
+}
+
+Ref<CityButton> CityButtonPanel::LastPlayedButton() const {
+    Ref<CityButton> latest;
+    DateTime latestTime = DateTime::MinValue();
+    for (const Ref<CityButton>& button : m_CityButtonList) {
+        const auto city = Save().GetCity(button->cityID());
+        if (city && city->lastActionTime > latestTime) {
+            latest = button;
+            latestTime = city->lastActionTime;
+        }
+    }
+    return latest;
 }
 
 void CityButtonPanel::OnSelect(std::string_view cityID) {

@@ -29,7 +29,8 @@ public:
     void ShowCityButtons(bool value);
     void CityButtonsSetActive(bool value);
     void OnSelect(std::string_view cityID);
-    /// Turns the globe to the city's pin at once; a city without one leaves it as it is.
+    /// Turns the globe to the city's pin at once. A city without one, the Moon, leaves the Earth as the player left
+    /// it: on the city with a pin in which the player acted last.
     void Face(std::string_view cityID);
 
     COMPONENT(CityButtonPanel, Component, FIELDS(cityButtonPanelRoot, cityButtonPrefab),
@@ -41,6 +42,8 @@ protected:
 
 private:
     Ref<SceneObject> MakeMarker(std::string_view cityID) const;
+    /// None before any city with a pin has been played.
+    Ref<CityButton> LastPlayedButton() const;
 
     std::vector<Ref<CityButton>> m_CityButtonList;
     bool m_IsLoaded = false;

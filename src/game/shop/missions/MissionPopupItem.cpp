@@ -70,11 +70,8 @@ void MissionPopupItem::OnClick() {
         // Nothing was added, so nothing else would take the claimed mission off the HUD.
         Events().onMissionChange.Raise(data.triggerType);
     }
-    // A player who claims a mission has found the missions alone, and is not asked to open them later.
-    Save().AddFinishedTutorial(MetaData::k_TutorialID_Mission);
     Save().SaveCore();
     Save().SaveCities();
-    Save().SaveTutorial();
     SoundManager::PlaySound(clickClip);
 }
 
