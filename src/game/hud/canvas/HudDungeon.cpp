@@ -14,6 +14,7 @@
 #include "game/state/SaveData.h"
 #include "game/tables/GameData.h"
 #include "game/ui/GlobalUI.h"
+#include "game/ui/sorting/CanvasSorting.h"
 
 void MainCanvasManager::InitForDungeon() {
     for (SceneObject* block : cityOnlyObjects) block->SetActive(false);
@@ -54,5 +55,13 @@ void MainCanvasManager::OnClickDungeonExitButton() {
 void MainCanvasManager::SetDungeonExitButtonInteractable(bool value, bool activeBalloon) {
     dungeonExitButton->SetInteractable(value);
     dungeonExitIcon->color = {1, 1, 1, value ? 1 : hqIconBlockAlpha};
-    dungeonExitBalloon->SetActive(value && activeBalloon);
+    const bool pointsHome = value && activeBalloon;
+    dungeonExitBalloon->SetActive(pointsHome);
+    // Once the run is over, the rest of the battle lies under a dim that would make the way out look shut too.
+    CanvasSorting& sorting = *dungeonExitButton->Get<CanvasSorting>();
+    if (pointsHome) {
+        sorting.ChangeSortingOverMain();
+    } else {
+        sorting.ResetSorting();
+    }
 }

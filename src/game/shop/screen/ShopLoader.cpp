@@ -324,9 +324,10 @@ void ShopLoader::OpenHeroPackage(std::string_view category, ShopConfirmPanelHero
         const auto pack = GameData::Instance().cardPacks.GetOrDefault(row.cardPackID);
         ShowPackageNotice(name, row, isJapan ? (pack ? ToGameText(pack->nameTextID) : std::string()) : PowderLine(row));
     };
+    // The panel tells what is left of the offer beside the hero's page, so its key only names the gift.
     panel.Init(*product, {this, onPurchase},
                isJapan ? Handler<const ShopData&>{this, &ShopLoader::ShowProbabilityTable} : Handler<const ShopData&>{},
-               ShopProductRodad::GiftText(*product));
+               ToGameText("Shop_Gift"));
 }
 
 void ShopLoader::ScrollToTarget() {

@@ -67,6 +67,7 @@ protected:
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     void LoadHighScore();
