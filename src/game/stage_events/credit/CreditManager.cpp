@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/ApplicationManager.h"
 #include "game/app/SceneLoader.h"
 #include "game/app/bundles/AssetBundleLoader.h"
 #include "game/audio/SoundEvent.h"
@@ -66,16 +65,9 @@ void CreditManager::OnStarted() {
     SceneLoader::Instance().FadeIn();
     AchievementManager::Instance().Init();
     LoadHighScore();
-    // The back key leads home as the exit button does: with nothing of its own it would offer to quit the game.
-    ApplicationManager::Instance().SetBackKeyEvent({this, &CreditManager::Exit});
     Retry();
     // The music that Retry asked for is still loading, so only the last scene's sound stops here.
     SoundManager::StopAll();
-}
-
-void CreditManager::OnDestroyed() {
-    if (ApplicationManager::hasInstance())
-        ApplicationManager::Instance().CancelBackKeyEvent({this, &CreditManager::Exit});
 }
 
 void CreditManager::OnFrame() {
