@@ -29,7 +29,7 @@ void MailboxPopupMailItem::Init(std::shared_ptr<MailItem> mail, Callback updateU
     m_MailItem = std::move(mail);
     m_IsOldBalance = false;
     m_UpdateUi = std::move(updateUi);
-    Draw(m_MailItem->title, m_MailItem->type, m_MailItem->value, m_MailItem->getTime.ToString("yyyy/MM/dd HH:mm"));
+    Draw(m_MailItem->title, m_MailItem->type, m_MailItem->value, m_MailItem->getTime.ToString("yyyy/MM/dd/HH:mm:ss"));
 }
 
 void MailboxPopupMailItem::Draw(const std::string& title, const std::string& type, int value, std::string date) {
