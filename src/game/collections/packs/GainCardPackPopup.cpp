@@ -184,16 +184,8 @@ void GainCardPackPopup::OnClickCard(GainCard* card) {
     if (found == m_GainCardList.end()) return;
     const int index = static_cast<int>(found - m_GainCardList.begin());
     const bool wasCentred = IsCenter(index);
-    GotoIndex(wasCentred && card->isOpened ? NextClosedIndex(index) : index);
+    GotoIndex(index);
     if (!card->isOpened && wasCentred) OnCardOpen(*card);
-}
-
-int GainCardPackPopup::NextClosedIndex(int from) const {
-    for (int step = 1; step < cardCount(); ++step) {
-        const int index = (from + step) % cardCount();
-        if (!cardAt(index)->isOpened) return index;
-    }
-    return from;
 }
 
 void GainCardPackPopup::OnCardOpen(GainCard& card) {

@@ -50,8 +50,6 @@ public:
 
     void OnUnpackCard();
     void AppearCards();
-    /// Off centre a card is only centred; in the middle it is turned over, or, face up already, the next card still
-    /// face down comes to the middle, so that a whole pack can be turned from one spot.
     void OnClickCard(GainCard* card);
     void GotoIndex(int index);
     bool IsCenter(int index) const;
@@ -71,9 +69,6 @@ protected:
     void OnFrame() override;
 
 private:
-    /// The first card after the one at `from` that is still face down, going round; `from` itself when none is.
-    int NextClosedIndex(int from) const;
-
     static constexpr float k_AppearDelay = 0.2f;
     static constexpr float k_CardScaleMin = 0.9f;
     static constexpr float k_CardScaleMax = 1.5f;
