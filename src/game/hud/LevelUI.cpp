@@ -47,8 +47,9 @@ Routine LevelUI::IncreaseExpCoro(Callback endCallback) {
 
 void LevelUI::IncreaseExpStep() {
     ++m_Exp;
-    expSlider->SetValue(Progress(m_Level, m_Exp));
+    // The bar shows the level that the total has reached, empty on the threshold itself, as the HUD's does.
     if (m_Exp >= SaveData::GetExpRequiredForNextLevel(m_Level)) IncreaseLevel();
+    expSlider->SetValue(Progress(m_Level, m_Exp));
     expText->SetText(std::to_string(m_Exp));
 }
 
