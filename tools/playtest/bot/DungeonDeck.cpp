@@ -45,10 +45,11 @@ double DungeonDeck::WorthPerMana(const DungeonData& dungeon, const KaijuCardSave
     if (data.cost <= 0 || data.cost > dungeon.maxMana) return 0;
     const Stats& stats = Stats::Instance();
     // A card with an active skill plays the skill instead of its buffs.
-    const bool hasSkill = card.evolutionData() ? !card.evolutionData()->activeSkillID.empty() : !data.activeSkillID.empty();
+    const bool hasSkill =
+        card.evolutionData() ? !card.evolutionData()->activeSkillID.empty() : !data.activeSkillID.empty();
     if (hasSkill) {
-        const double seconds = KaijuCardSave::GetActiveSkillRate(card.cardID, card.level) *
-                               stats.Get(Stats::Key::ActiveSkillDamage);
+        const double seconds =
+            KaijuCardSave::GetActiveSkillRate(card.cardID, card.level) * stats.Get(Stats::Key::ActiveSkillDamage);
         return seconds / data.cost;
     }
     // A critical hit deals the critical factor instead of one, so a point of its rate is worth that factor less one
@@ -56,7 +57,9 @@ double DungeonDeck::WorthPerMana(const DungeonData& dungeon, const KaijuCardSave
     const double criticalRate = GameData::Constant(MetaData::k_ConstantID_BaseCriticalRate);
     const double criticalFactor = GameData::Constant(MetaData::k_ConstantID_BaseCriticalDamageRate);
     // As the battle has it, a bonus that a card lacks at level 1 stays away at every level.
-    const auto atLevel = [&](float base, float factor) { return base > 0 ? ValueAtLevel(base, factor, card.level) : 0; };
+    const auto atLevel = [&](float base, float factor) {
+        return base > 0 ? ValueAtLevel(base, factor, card.level) : 0;
+    };
     const double percent = atLevel(data.damage, data.damageFactor) + atLevel(data.spawnSpeed, data.spawnSpeedFactor) +
                            atLevel(data.criticalRate, data.criticalRateFactor) * (criticalFactor - 1) +
                            atLevel(data.criticalDamage, data.criticalDamageFactor) * criticalRate;

@@ -7,9 +7,9 @@
 class Finger;
 
 /// Plays the day's movie dungeon while the day's tickets last, as a player who pays nothing for it would: through the
-/// headquarters' side button, its popup and the ready screen, with the deck that wins the dungeon and the strongest hero
-/// along, and out through the exit button once the run is over. A level that was lost is tried one
-/// lower next time, whose reward a clear still pays. A bot that has played for less than twenty minutes stays away.
+/// headquarters' side button, its popup and the ready screen, with the deck that wins the dungeon and the strongest
+/// hero along, and out through the exit button once the run is over. A level that was lost is tried one lower next
+/// time, whose reward a clear still pays. A bot that has played for less than twenty minutes stays away.
 class DungeonRunner {
 public:
     explicit DungeonRunner(Finger& finger) : m_Finger(finger) {}
