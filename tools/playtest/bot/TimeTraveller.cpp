@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,7 @@
 #include "game/hq/timetravel/TimeTravelPanel.h"
 #include "game/hq/timetravel/TimeTravelPopup.h"
 #include "game/hud/MainCanvasManager.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
@@ -74,18 +77,25 @@ void TimeTraveller::Observe(double now) {
     if (!m_EndReachedAfter && IsAtTheEnd()) {
         m_EndReachedAfter = now - m_RunStart;
         m_SlowSecondsToTheEnd = m_SlowSeconds;
+        // What the choice to travel from there or stay rests on.
+        fmt::print("        the run reached the very end in {:.1f} minutes, {:.1f} of them waiting on damage\n",
+                   *m_EndReachedAfter / 60, m_SlowSeconds / 60);
     }
 }
 
 void TimeTraveller::NoteSlowness(double now, int stages) {
+    const double elapsed = now - m_LastObserved;
+    m_LastObserved = now;
     if (stages != m_Stages) {
         m_Stages = stages;
-        m_StageSince = now;
+        m_StageSeconds = 0;
     }
+    // The headquarters stop the battle, and a dungeon is a fight of its own: neither is time that damage would save.
+    if (HQManager::Instance().isShown() || Dungeon::isDungeon) return;
+    m_StageSeconds += elapsed;
     const bool isBoss = Save().stage() % GameData::ConstantInt(MetaData::k_ConstantID_Sequence_StagePerBoss) == 0;
-    const double paced = isBoss ? k_PacedBossSeconds : k_PacedStageSeconds;
-    if (now - m_StageSince > paced) m_SlowSeconds += std::min(now - m_LastObserved, now - m_StageSince - paced);
-    m_LastObserved = now;
+    const double beyond = m_StageSeconds - (isBoss ? k_PacedBossSeconds : k_PacedStageSeconds);
+    if (beyond > 0) m_SlowSeconds += std::min(elapsed, beyond);
 }
 
 /// A trip is due when its shards buy something and the next run would be faster for it: the first one as soon as they

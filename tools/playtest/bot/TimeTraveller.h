@@ -27,7 +27,7 @@ public:
 private:
     bool IsTripDue(double now) const;
     bool IsEndWorthAnotherTrip() const;
-    /// Adds the time that the stage in play has taken beyond the pace of its waves.
+    /// Adds the time that the stage in play has been fought beyond the pace of its waves.
     void NoteSlowness(double now, int stages);
     static bool WantsArtifact();
     /// The owned artifact whose next level costs least, when the shards held pay for it.
@@ -44,10 +44,10 @@ private:
     /// How long into the run it reached the very end, and how much of that it spent waiting on damage.
     std::optional<double> m_EndReachedAfter;
     double m_SlowSecondsToTheEnd = 0;
-    /// The stages of all cities together when last observed, since when they stand there, and the run's time so far
-    /// beyond the pace of its waves.
+    /// The stages of all cities together when last observed, how long the battle has been fought at them, and the run's
+    /// time so far beyond the pace of its waves.
     int m_Stages = 0;
-    double m_StageSince = 0;
+    double m_StageSeconds = 0;
     double m_LastObserved = 0;
     double m_SlowSeconds = 0;
     bool m_IsLeaving = false;
