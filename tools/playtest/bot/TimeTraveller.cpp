@@ -39,7 +39,9 @@ constexpr double k_StintSeconds = 20 * 60;
 constexpr double k_PacedStageSeconds = 10;
 constexpr double k_PacedBossSeconds = 30;
 /// The share of a run's way to the very end that it must have spent waiting on damage for a trip from there to pay.
-constexpr double k_WorthwhileSlowShare = 0.15;
+/// Even a run that goes at the pace of its waves counts 14 to 15 % of its way so, and the run after it gained only 3 to
+/// 8 %; the runs before those counted 17 to 19 %.
+constexpr double k_WorthwhileSlowShare = 0.16;
 /// Levels of the artifact on show are bought while they cost no more than the cheapest one's would after this many
 /// levels' rises: a few levels at a time, instead of a trip through the list for each one.
 constexpr int k_LevelsInABatch = 2;
