@@ -115,7 +115,7 @@ double Bot::Move() {
     if (Prompts::ReadDialogue(m_Finger)) return k_ReadingSeconds;
     // The question before a dispatch is answered yes, where other popups are declined.
     if (IsInBattle() && (ConfirmDispatch() || m_Traveller.AnswerPopup() || m_Recruiter.AnswerPopup(Now()) ||
-                         m_Dungeon.AnswerPopup(Now()) || m_Claimer.AnswerPopup())) {
+                         m_Dungeon.AnswerPopup(Now(), TapsPerSecond()) || m_Claimer.AnswerPopup())) {
         return k_GlanceSeconds;
     }
     // A popup that points at something of its own refuses to close until that is done.

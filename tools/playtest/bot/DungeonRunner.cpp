@@ -29,7 +29,9 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GlobalUI.h"
 #include "tools/playtest/Finger.h"
+#include "tools/playtest/bot/DungeonDeck.h"
 #include "tools/playtest/bot/OnShow.h"
+#include "tools/playtest/bot/Shopper.h"
 #include "tools/playtest/bot/TimeTraveller.h"
 
 namespace {
@@ -47,11 +49,17 @@ bool HasFreeSlot(const DungeonSave& dungeon) {
     return std::ranges::any_of(dungeon.kaijuCardIDList, &std::string::empty);
 }
 
-/// An owned card that the dungeon's deck lacks, which the deck's list would show.
-bool HasSpareCard(const DungeonSave& dungeon) {
-    return std::ranges::any_of(Save().GetKaijuCards(), [&](const auto& entry) {
-        return entry.second->own() && !IsInDeck(dungeon, entry.first);
-    });
+/// The next card to take out of the deck or put into it, towards the deck that wins: one in the deck that the best
+/// lack first, to make room, then one of the best that the deck lacks.
+std::optional<std::string> NextChange(const DungeonSave& dungeon, const std::vector<std::string>& best) {
+    for (const std::string& cardID : dungeon.kaijuCardIDList) {
+        if (!cardID.empty() && std::ranges::find(best, cardID) == best.end()) return cardID;
+    }
+    if (!HasFreeSlot(dungeon)) return std::nullopt;
+    for (const std::string& cardID : best) {
+        if (!IsInDeck(dungeon, cardID)) return cardID;
+    }
+    return std::nullopt;
 }
 
 bool IsShown(const char* name) {
@@ -94,7 +102,8 @@ bool DungeonRunner::Move(double now) {
            Rest(now);
 }
 
-bool DungeonRunner::AnswerPopup(double now) {
+bool DungeonRunner::AnswerPopup(double now, double tapsPerSecond) {
+    m_TapsPerSecond = tapsPerSecond;
     const bool isIdle = now < k_StintSeconds || now < m_RestUntil;
     const std::optional<std::string> dungeonID = isIdle ? std::nullopt : Due();
     if (!dungeonID) return false;
@@ -122,9 +131,13 @@ bool DungeonRunner::AnswerReady(const std::string& dungeonID) {
         return m_Finger.TryTap(World::FindObject("commonYesNoPopup")->FindDescendant("okButton").Get());
     }
     const DungeonSave& dungeon = *Save().GetDungeon(dungeonID);
-    if (HasFreeSlot(dungeon) && HasSpareCard(dungeon)) {
+    // A free slot opens the deck's list, and so does a card in the deck.
+    if (NextChange(dungeon, DungeonDeck::Best(dungeonID, m_TapsPerSecond))) {
         for (const Ref<Button>& slot : ready->emptyCardButtonArray) {
             if (TryTapButton(m_Finger, slot)) return true;
+        }
+        for (const Ref<CardUI>& card : ready->cardUIArray) {
+            if (card->IsActiveInHierarchy() && m_Finger.TryTap(&card->Object())) return true;
         }
     }
     if (dungeon.heroID.empty() && !Save().GetHeros().empty() && TryTapButton(m_Finger, ready->heroButton)) return true;
@@ -135,16 +148,18 @@ bool DungeonRunner::AnswerDeck(const std::string& dungeonID) {
     const Ref<DungeonKaijuCardSelectPopup> popup = FindOnShow<DungeonKaijuCardSelectPopup>();
     if (!popup) return false;
     const DungeonSave& dungeon = *Save().GetDungeon(dungeonID);
-    if (!HasFreeSlot(dungeon) || !HasSpareCard(dungeon)) {
+    const std::optional<std::string> change = NextChange(dungeon, DungeonDeck::Best(dungeonID, m_TapsPerSecond));
+    if (!change) {
         Input::Back();
         return true;
     }
-    // The list is sorted by grade, the best first; a card is shown, then assigned to the first free slot.
-    if (popup->selectedCardPanel->IsActiveInHierarchy() && !IsInDeck(dungeon, popup->selectCardUi->cardId())) {
+    // A card is shown, and then taken out of the deck or assigned to its first free slot by the same button.
+    if (popup->selectedCardPanel->IsActiveInHierarchy() && popup->selectCardUi->cardId() == *change) {
         return TryTapButton(m_Finger, popup->assignButton);
     }
     for (const Ref<CardUI>& card : popup->ownCardGridTransform->GetAllInChildren<CardUI>()) {
-        if (!IsInDeck(dungeon, card->cardId()) && m_Finger.TryTap(&card->Object())) return true;
+        if (card->cardId() != *change || !card->IsActiveInHierarchy()) continue;
+        return m_Finger.TryTap(&card->Object()) || Shopper::ScrollTo(m_Finger, card->Object());
     }
     return false;
 }

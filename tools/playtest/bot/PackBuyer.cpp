@@ -22,11 +22,23 @@ namespace {
 
 /// Before a pack that could not be reached is looked for again.
 constexpr double k_RestSeconds = 60;
+/// What the purse keeps, beside the next boosted trip's price, after the day's card is paid: a careful player does not
+/// spend down to nothing for one card.
+constexpr int64_t k_ReserveRodad = 100;
 
 bool IsFreeAndReady(const ShopData& product) {
     const DateTime now = DateTime::UtcNow();
     return product.costType == MetaData::k_Time && Save().GetExpireTime(product.productID) <= now &&
            Save().shop().free.canPurchase(now);
+}
+
+/// The day's card, while the day lasts, some of it is left and the player lacks the card.
+bool IsTodaysCardLacking() {
+    const TodaySpecial& today = Save().shop().today;
+    // A day that is over draws its card again as the shop opens, so what it offered is no guide.
+    const bool isCurrent = !today.cardId.empty() && today.expireTime >= DateTime::Now() && today.canPurchase();
+    const auto owned = isCurrent ? Save().GetKaijuCard(today.cardId) : nullptr;
+    return isCurrent && !(owned && owned->own());
 }
 
 }  // namespace
@@ -38,8 +50,21 @@ std::optional<std::string> PackBuyer::FreePackReady() {
     return std::nullopt;
 }
 
+std::optional<std::string> PackBuyer::TodaysCard() {
+    if (!IsTodaysCardLacking()) return std::nullopt;
+    const int64_t left = Save().rodad() - Save().shop().today.cost() - TimeTraveller::RodadKeptForTrip();
+    if (left < k_ReserveRodad) return std::nullopt;
+    for (const auto& [id, product] : GameData::Instance().shopProducts) {
+        const bool isToday = product->rewardType == MetaData::k_Shop_RewardType_Today;
+        if (isToday && product->costType == MetaData::k_Rodad) return id;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> PackBuyer::Wanted() {
     if (std::optional<std::string> free = FreePackReady()) return free;
+    // A card that the player lacks, for its price, is surer than a pack's draw: it comes before the savings for one.
+    if (std::optional<std::string> today = TodaysCard()) return today;
     // Premium currency is saved up for the largest pack, whose rare cards come cheapest; smaller ones are passed by.
     // What the next boosted trip through time will cost stays in the purse.
     std::optional<std::string> largest;

@@ -6,8 +6,10 @@
 class Finger;
 
 /// Takes the free supply pack from the headquarters' shop whenever its wait is over, and never the ad that shortens the
-/// wait; and, with Rodad, only the largest pack, once the purse holds its whole price beside what the next boosted trip
-/// through time will cost. It declines the other offers that the shop puts forward.
+/// wait; and, with Rodad, the day's card when it is one that the player lacks and the purse keeps a reserve after it,
+/// and otherwise only the largest pack, once the purse holds its whole price beside what the next boosted trip through
+/// time will cost. It declines the other offers that the shop puts forward, the limited ones among them, which ask for
+/// money rather than premium currency.
 class PackBuyer {
 public:
     explicit PackBuyer(Finger& finger) : m_Finger(finger) {}
@@ -20,6 +22,8 @@ public:
 private:
     /// The product to take now, if any.
     static std::optional<std::string> Wanted();
+    /// The day's card, when it is worth its premium currency.
+    static std::optional<std::string> TodaysCard();
     bool Rest(double now);
 
     Finger& m_Finger;

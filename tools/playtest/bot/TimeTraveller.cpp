@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,7 @@
 #include "game/hq/timetravel/TimeTravelPanel.h"
 #include "game/hq/timetravel/TimeTravelPopup.h"
 #include "game/hud/MainCanvasManager.h"
+#include "game/state/Dungeon.h"
 #include "game/state/SaveData.h"
 #include "game/state/StatisticsManager.h"
 #include "game/tables/GameData.h"
@@ -31,8 +34,14 @@ namespace {
 constexpr double k_WallSeconds = 12 * 60;
 /// A short stint, such as a script's look at a city, leaves the run as it is.
 constexpr double k_StintSeconds = 20 * 60;
-/// How much sooner than the last run to get there a run must reach the very end for another trip from there to pay.
-constexpr double k_WorthwhileGain = 0.25;
+/// A stage that the waves' walk sets the pace of takes about this long, and a boss stage that; time beyond it was spent
+/// waiting on damage, which only a trip's artifacts could have saved.
+constexpr double k_PacedStageSeconds = 10;
+constexpr double k_PacedBossSeconds = 30;
+/// The share of a run's way to the very end that it must have spent waiting on damage for a trip from there to pay.
+/// Even a run that goes at the pace of its waves counts 14 to 15 % of its way so, and the run after it gained only 3 to
+/// 8 %; the runs before those counted 17 to 19 %.
+constexpr double k_WorthwhileSlowShare = 0.16;
 /// Levels of the artifact on show are bought while they cost no more than the cheapest one's would after this many
 /// levels' rises: a few levels at a time, instead of a trip through the list for each one.
 constexpr int k_LevelsInABatch = 2;
@@ -60,12 +69,35 @@ void TimeTraveller::Observe(double now) {
         // A new run starts low, and is measured from there.
         m_RunStart = now;
         m_EndReachedAfter.reset();
+        m_SlowSeconds = 0;
     }
     if (stages > m_BestStages || stages < m_BestStages / 2) {
         m_BestStages = stages;
         m_BestSince = now;
     }
-    if (!m_EndReachedAfter && IsAtTheEnd()) m_EndReachedAfter = now - m_RunStart;
+    NoteSlowness(now, stages);
+    if (!m_EndReachedAfter && IsAtTheEnd()) {
+        m_EndReachedAfter = now - m_RunStart;
+        m_SlowSecondsToTheEnd = m_SlowSeconds;
+        // What the choice to travel from there or stay rests on.
+        fmt::print("        the run reached the very end in {:.1f} minutes, {:.1f} of them waiting on damage\n",
+                   *m_EndReachedAfter / 60, m_SlowSeconds / 60);
+    }
+}
+
+void TimeTraveller::NoteSlowness(double now, int stages) {
+    const double elapsed = now - m_LastObserved;
+    m_LastObserved = now;
+    if (stages != m_Stages) {
+        m_Stages = stages;
+        m_StageSeconds = 0;
+    }
+    // The headquarters stop the battle, and a dungeon is a fight of its own: neither is time that damage would save.
+    if (HQManager::Instance().isShown() || Dungeon::isDungeon) return;
+    m_StageSeconds += elapsed;
+    const bool isBoss = Save().stage() % GameData::ConstantInt(MetaData::k_ConstantID_Sequence_StagePerBoss) == 0;
+    const double beyond = m_StageSeconds - (isBoss ? k_PacedBossSeconds : k_PacedStageSeconds);
+    if (beyond > 0) m_SlowSeconds += std::min(elapsed, beyond);
 }
 
 /// A trip is due when its shards buy something and the next run would be faster for it: the first one as soon as they
@@ -80,13 +112,11 @@ bool TimeTraveller::IsTripDue(double now) const {
     return Save().GetArtifacts().empty() || now - m_BestSince >= k_WallSeconds;
 }
 
-/// The first run to reach the very end got there on the levels of one trip more than the run before, and the next one,
-/// with another trip's, gets there sooner. Each trip gains less than the one before, though, down to runs that go at
-/// the pace of their waves and of the levels that open the cities whatever the damage: once a run has reached the end
-/// no more than a quarter sooner than the last one to get there, the next would hardly gain, and the run stays.
+/// Once a run goes at the pace of its waves, and of the levels that open the cities, more damage gains it nothing: a
+/// trip from the very end pays only while the run spent a good part of its way there waiting on damage, at a boss or a
+/// stage that its waves alone would have passed sooner.
 bool TimeTraveller::IsEndWorthAnotherTrip() const {
-    return !m_LastEndReachedAfter ||
-           (m_EndReachedAfter && *m_EndReachedAfter <= (1 - k_WorthwhileGain) * *m_LastEndReachedAfter);
+    return m_EndReachedAfter && m_SlowSecondsToTheEnd >= k_WorthwhileSlowShare * *m_EndReachedAfter;
 }
 
 bool TimeTraveller::WantsArtifact() {
@@ -152,7 +182,6 @@ bool TimeTraveller::AnswerPopup() {
         if (!TryTapButton(m_Finger, trip.confirmPanelOkButton)) return false;
         m_IsLeaving = false;
         ++m_Trips;
-        if (m_EndReachedAfter) m_LastEndReachedAfter = m_EndReachedAfter;
         return true;
     }
     return TryTapButton(m_Finger, CanBoost() ? trip.boostButton : trip.normalButton);

@@ -27,6 +27,8 @@ public:
 private:
     bool IsTripDue(double now) const;
     bool IsEndWorthAnotherTrip() const;
+    /// Adds the time that the stage in play has been fought beyond the pace of its waves.
+    void NoteSlowness(double now, int stages);
     static bool WantsArtifact();
     /// The owned artifact whose next level costs least, when the shards held pay for it.
     static std::optional<std::string> WantsLevel();
@@ -39,9 +41,15 @@ private:
     int m_BestStages = 0;
     double m_BestSince = 0;
     double m_RunStart = 0;
-    /// How long into the run this run, and the last one that travelled from there, reached the very end.
+    /// How long into the run it reached the very end, and how much of that it spent waiting on damage.
     std::optional<double> m_EndReachedAfter;
-    std::optional<double> m_LastEndReachedAfter;
+    double m_SlowSecondsToTheEnd = 0;
+    /// The stages of all cities together when last observed, how long the battle has been fought at them, and the run's
+    /// time so far beyond the pace of its waves.
+    int m_Stages = 0;
+    double m_StageSeconds = 0;
+    double m_LastObserved = 0;
+    double m_SlowSeconds = 0;
     bool m_IsLeaving = false;
     int m_Trips = 0;
 };
