@@ -81,7 +81,8 @@ bool Puppet::BindPaints(int channel, SceneObject& object) {
         Paint& paint = FindOrAdd(m_Paints, [color](const Paint& it) { return it.field == color; });
         if (!paint.field) paint.first = m_PaintChannels.size();
         static_cast<Keyed<Color>&>(paint) = {&component, color, *color, *color};
-        m_PaintChannels.insert(m_PaintChannels.begin() + static_cast<std::ptrdiff_t>(paint.first + paint.count), channel);
+        m_PaintChannels.insert(m_PaintChannels.begin() + static_cast<std::ptrdiff_t>(paint.first + paint.count),
+                               channel);
         ++paint.count;
         for (Paint* later = &paint + 1; later != m_Paints.data() + m_Paints.size(); ++later) ++later->first;
         return true;
@@ -123,7 +124,8 @@ std::span<float> Puppet::StartPose() {
 
 void Puppet::Prefetch(int steps) const {
     if (steps > 1) {
-        ::Prefetch(m_Values.data(), m_Values.size() * sizeof(float));
+        ::Prefetch(m_Values.data());
+        ::Prefetch(m_Values.data() + m_Values.size() / 2);
         ::Prefetch(m_Joints.data(), m_Joints.size() * sizeof(Joint));
         ::Prefetch(m_JointChannels.data());
         ::Prefetch(m_Paints.data(), m_Paints.size() * sizeof(Paint));

@@ -71,7 +71,8 @@ struct Characters {
     Vec2 size{0};
 
     Characters(Text& text, float lineShare)
-        : labelHeight(std::max(text.Size().y, 1.0f)), size(text.ContentSize() * Vec2(1, lineShare) + 2 * text.outline) {}
+        : labelHeight(std::max(text.Size().y, 1.0f)),
+          size(text.ContentSize() * Vec2(1, lineShare) + 2 * text.outline) {}
 };
 
 /// Where a number's characters lie on the screen, given where its label rests; `pixels` is the screen's length of one
