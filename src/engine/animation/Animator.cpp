@@ -36,7 +36,6 @@ struct AnimatorSteps {
             if (steps == 3) {
                 Prefetch(&animator.Object(), sizeof(SceneObject));
                 Prefetch(animator.m_Parameters.data());
-                Prefetch(animator.m_Puppet.get(), sizeof(Puppet));
             } else {
                 animator.m_Puppet->Prefetch(steps);
             }
@@ -100,8 +99,8 @@ void Animator::SetAnimation(Asset<Animation> newAnimation) {
 }
 
 bool Animator::Prepare() {
-    if (m_Puppet || !animation) return m_Puppet != nullptr;
-    m_Puppet = std::make_unique<Puppet>(*animation, Object());
+    if (m_Puppet || !animation) return m_Puppet.has_value();
+    m_Puppet.emplace(*animation, Object());
     m_Parameters.resize(animation->parameters.size());
     m_ClosedFrom = k_Unchecked;
     m_FadeFrom.resize(animation->channels.size());
@@ -278,7 +277,7 @@ bool Animator::SendEventsUpTo(float time) {
 void Animator::ShowPose() {
     m_IsPoseStale = false;
     const std::span<float> values = m_Puppet->StartPose();
-    animation->always.Sample(m_AlwaysTime, values);
+    if (!animation->always.tracks.empty()) animation->always.Sample(m_AlwaysTime, values);
     if (m_PosedState != k_NoState) animation->states[m_PosedState].clip.Sample(m_Time, values);
     if (m_FadeLeft > 0) {
         const float old = Eased(Ease::Smooth, m_FadeLeft / m_FadeLength);

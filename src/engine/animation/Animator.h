@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/Puppet.h"
 #include "engine/scene/Component.h"
 
-class Puppet;
 class StateBehaviour;
 
 /// Plays an Animation on its object and the objects below, with or without a window. See docs/animation.md.
@@ -108,7 +109,9 @@ private:
     void ShowPose();
     void ShowComingPose();
 
-    std::unique_ptr<Puppet> m_Puppet;
+    /// Held in the animator itself: a frame poses hundreds of animators, and one more block of the heap for each
+    /// was one more wait for memory.
+    std::optional<Puppet> m_Puppet;
     int m_State = k_NoState;
     int m_PosedState = k_NoState;  ///< Outlasts `m_State`, so that a stopped animation holds its pose.
     int m_RequestedState = k_NoState;

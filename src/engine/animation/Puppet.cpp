@@ -32,8 +32,11 @@ std::pair<std::string_view, std::string_view> SplitCall(std::string_view call) {
 }  // namespace
 
 Puppet::Puppet(const Animation& animation, SceneObject& root) : m_Animation(&animation) {
+    const size_t channels = animation.channels.size();
+    m_Values.resize(2 * channels);
     for (int index = 0; const Channel& channel : animation.channels) {
-        m_Neutral.push_back(Channel::Neutral(channel.property));
+        const auto slot = static_cast<size_t>(index);
+        m_Values[slot] = m_Values[channels + slot] = Channel::Neutral(channel.property);
         SceneObject* part = FindPart(root, channel.part);
         if (!(part && Bind(index, *part)) && !channel.optional) {
             m_Faults.push_back(part ? fmt::format("'{}' has nothing that its track could drive", part->Name())
@@ -41,7 +44,6 @@ Puppet::Puppet(const Animation& animation, SceneObject& root) : m_Animation(&ani
         }
         ++index;
     }
-    m_Values = m_Neutral;
 }
 
 SceneObject* Puppet::FindPart(SceneObject& root, const std::string& part) {
@@ -77,8 +79,12 @@ bool Puppet::BindPaints(int channel, SceneObject& object) {
         auto* color = component.FindField<Color>("color");
         if (!color) return false;
         Paint& paint = FindOrAdd(m_Paints, [color](const Paint& it) { return it.field == color; });
+        if (!paint.field) paint.first = m_PaintChannels.size();
         static_cast<Keyed<Color>&>(paint) = {&component, color, *color, *color};
-        paint.channels.push_back(channel);
+        m_PaintChannels.insert(m_PaintChannels.begin() + static_cast<std::ptrdiff_t>(paint.first + paint.count),
+                               channel);
+        ++paint.count;
+        for (Paint* later = &paint + 1; later != m_Paints.data() + m_Paints.size(); ++later) ++later->first;
         return true;
     };
     // A group's colour already covers all that is below it.
@@ -111,17 +117,19 @@ bool Puppet::BindPicture(int channel, SceneObject& part) {
 }
 
 std::span<float> Puppet::StartPose() {
-    std::ranges::copy(m_Neutral, m_Values.begin());
-    return m_Values;
+    const size_t channels = m_Values.size() / 2;
+    std::copy_n(m_Values.begin() + static_cast<std::ptrdiff_t>(channels), channels, m_Values.begin());
+    return Values();
 }
 
 void Puppet::Prefetch(int steps) const {
     if (steps > 1) {
         ::Prefetch(m_Values.data());
-        ::Prefetch(m_Neutral.data());
+        ::Prefetch(m_Values.data() + m_Values.size() / 2);
         ::Prefetch(m_Joints.data(), m_Joints.size() * sizeof(Joint));
         ::Prefetch(m_JointChannels.data());
         ::Prefetch(m_Paints.data(), m_Paints.size() * sizeof(Paint));
+        ::Prefetch(m_PaintChannels.data());
         ::Prefetch(m_Pictures.data(), m_Pictures.size() * sizeof(Picture));
         return;
     }
@@ -132,7 +140,6 @@ void Puppet::Prefetch(int steps) const {
     for (const Paint& paint : m_Paints) {
         paint.owner.PrefetchSlot();
         ::Prefetch(paint.field);
-        ::Prefetch(paint.channels.data());
     }
     for (const Picture& picture : m_Pictures) {
         picture.owner.PrefetchSlot();
@@ -175,7 +182,7 @@ void Puppet::Apply(Paint& paint) const {
         if (paint.field->*component != paint.written.*component) paint.rest.*component = paint.field->*component;
     }
     Color color = paint.rest;
-    for (const int channel : paint.channels) {
+    for (const int channel : std::span(m_PaintChannels).subspan(paint.first, paint.count)) {
         const auto slot =
             static_cast<size_t>(m_Animation->channels[channel].property) - static_cast<size_t>(Property::Red);
         color.*k_Components[slot] = Clamp01(color.*k_Components[slot] * m_Values[channel]);

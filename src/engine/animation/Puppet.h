@@ -18,7 +18,7 @@ public:
 
     /// One number a channel, all neutral, for clips to be laid over before `Apply`.
     std::span<float> StartPose();
-    std::span<float> Values() { return m_Values; }
+    std::span<float> Values() { return std::span(m_Values).first(m_Values.size() / 2); }
     void Apply();
     /// Asks for the memory that posing reads, ahead of time (see Prefetch.h): at 2 its lists, at 1 what they name,
     /// which are there by then.
@@ -54,7 +54,8 @@ private:
 
     /// Fades and tints reach down the tree, so several channels may multiply one colour.
     struct Paint : Keyed<Color> {
-        std::vector<int> channels;
+        /// Into `m_PaintChannels`.
+        size_t first = 0, count = 0;
     };
 
     struct Number : Keyed<float> {
@@ -91,10 +92,14 @@ private:
     void FindMissingFrames(const Clip& clip);
 
     const Animation* m_Animation = nullptr;
-    std::vector<float> m_Values, m_Neutral;
+    /// One number a channel for the pose, followed by one a channel that leaves the rest pose as it is, which each pose
+    /// starts from: posing reads both, so they share one block.
+    std::vector<float> m_Values;
     std::vector<Joint> m_Joints;
     std::vector<JointChannel> m_JointChannels;
     std::vector<Paint> m_Paints;
+    /// Each paint's channels in turn, in one block rather than one for each paint.
+    std::vector<int> m_PaintChannels;
     std::vector<Number> m_Numbers;
     std::vector<Picture> m_Pictures;
     std::vector<Switch> m_Switches;

@@ -64,23 +64,43 @@ Rect RestingRect(Widget& widget) {
     return rect;
 }
 
-/// Where a number's characters lie on the screen, at their resting size, as high as it has risen; `pixels` is the
-/// screen's length of one of the number's own units. The rectangle of the label is far wider than its characters.
-Rect RestingFootprint(Text& text, float lineShare, float& pixels) {
-    const Rect box = RestingRect(text);
-    pixels = box.Size().y / std::max(text.Size().y, 1.0f);
-    const Vec2 characters = text.ContentSize() * Vec2(1, lineShare) + 2 * text.outline;
-    return Rect::Around(box.Center(), characters * pixels);
+/// The size of a number's characters and of its label in its own units, which its place on the screen leaves as they
+/// are. The rectangle of the label is far wider than its characters.
+struct Characters {
+    float labelHeight = 1;
+    Vec2 size{0};
+
+    Characters(Text& text, float lineShare)
+        : labelHeight(std::max(text.Size().y, 1.0f)),
+          size(text.ContentSize() * Vec2(1, lineShare) + 2 * text.outline) {}
+};
+
+/// Where a number's characters lie on the screen, given where its label rests; `pixels` is the screen's length of one
+/// of the number's own units.
+Rect FootprintIn(const Rect& box, const Characters& characters, float& pixels) {
+    pixels = box.Size().y / characters.labelHeight;
+    return Rect::Around(box.Center(), characters.size * pixels);
 }
 
-/// The part of the screen that the number covers from now until it is gone: it rises at its own pace, so it claims
-/// the rest of its way up, as wide as it is while it slams in.
-Rect Claim(SceneObject& label) {
-    float pixels = 1;
-    const Rect resting = RestingFootprint(*label.Get<Text>(), 1, pixels);
+/// Where a number's characters lie on the screen, at their resting size, as high as it has risen.
+Rect RestingFootprint(Text& text, float lineShare, float& pixels) {
+    const Rect box = RestingRect(text);
+    return FootprintIn(box, Characters(text, lineShare), pixels);
+}
+
+/// The part of the screen that the number covers from now until it is gone, from where its characters rest: it rises
+/// at its own pace, so it claims the rest of its way up, as wide as it is while it slams in.
+Rect ClaimOf(const SceneObject& label, const Rect& resting, float pixels) {
     Rect claim = Rect::Around(resting.Center(), resting.Size() * std::max(k_PopRoom, label.AnimatedPose().scale.x));
     claim.max.y += (k_Rise - label.AnimatedPose().offset.y) * pixels;
     return claim;
+}
+
+/// The same from where the number rests now.
+Rect Claim(SceneObject& label) {
+    float pixels = 1;
+    const Rect resting = RestingFootprint(*label.Get<Text>(), 1, pixels);
+    return ClaimOf(label, resting, pixels);
 }
 
 /// What the player sees of the number's digits now, with the scale it is animated to.
@@ -126,13 +146,20 @@ void GameCanvasManager::PlaceDamageText(SceneObject& label, OtherClaims others) 
     label.GetInChildren<Animator>()->Advance(0);
     Random& random = Random::Decoration();
     const std::optional<Rect> keepOut = KeepOut();
+    Text& text = *label.Get<Text>();
+    // Only the place changes from one try to the next, so the characters are measured once.
+    std::optional<Characters> characters;
     Vec2 best{0};
     float bestCrowding = std::numeric_limits<float>::max();
     for (int attempt = 0; attempt < k_PlaceTries && bestCrowding > 0; ++attempt) {
         const float x = random.Range(damageTextLeft, damageTextRight);
         const Vec2 place{x, random.Range(damageTextBottom, damageTextTop)};
         label.SetPosition(place);
-        if (const float crowding = Crowding(label, others, keepOut); crowding < bestCrowding) {
+        const Rect box = RestingRect(text);
+        if (!characters) characters.emplace(text, 1);
+        float pixels = 1;
+        const Rect claim = ClaimOf(label, FootprintIn(box, *characters, pixels), pixels);
+        if (const float crowding = Crowding(claim, others, keepOut); crowding < bestCrowding) {
             best = place;
             bestCrowding = crowding;
         }
@@ -183,8 +210,7 @@ std::pair<int, int> GameCanvasManager::CountCrowdedDamageTexts() {
     return {static_cast<int>(seen.size()), static_cast<int>(std::ranges::count_if(seen, isCrowded))};
 }
 
-float GameCanvasManager::Crowding(SceneObject& label, OtherClaims others, const std::optional<Rect>& keepOut) {
-    const Rect mine = Claim(label);
+float GameCanvasManager::Crowding(const Rect& mine, OtherClaims others, const std::optional<Rect>& keepOut) {
     float crowding = 0;
     for (const auto& [other, claim] : others) crowding += OverlapArea(mine, claim);
     if (keepOut) crowding += OverlapArea(mine, *keepOut) * k_KeepOutWeight;

@@ -69,8 +69,9 @@ private:
     void StartBelowKeepOut(SceneObject& label);
     /// Hides the numbers on show that the label would cover on its way up.
     void MakeWay(SceneObject& label, OtherClaims others);
-    /// How much of the screen the label's way up shares with the other numbers' claims and the kept-out widget.
-    float Crowding(SceneObject& label, OtherClaims others, const std::optional<Rect>& keepOut);
+    /// How much of the screen that a label's way up claims it shares with the other numbers' claims and the kept-out
+    /// widget.
+    static float Crowding(const Rect& mine, OtherClaims others, const std::optional<Rect>& keepOut);
     /// Refilled at each call, and so read before the next; kept to spare a frame of many numbers its allocations.
     const std::vector<Ref<SceneObject>>& ShownDamageTexts() const;
     /// Where the kept-out widget is, while it is shown.
