@@ -47,6 +47,9 @@ void MainCanvasManager::ShowDefeatUI() {
     defeatUI->SetActive(true);
     cardDeckCanvasGroup->SetOpacity(0);
     SetCardDeckBlockRaycasts(false);
+    // The defeat's buttons stand where the mana bar does, and the refill button says how the mana stands; the bar
+    // is only faded, as its mana goes on filling meanwhile.
+    Widget::Of(Mana::Instance().Object())->opacity = 0;
 
     const bool knowsCards = Save().IsFinishedTutorial(MetaData::k_TutorialID_UseCard);
     for (const Ref<Button>& button : {defeatCardButton, manaRefillButton, defeatPackageButton}) {
@@ -84,6 +87,7 @@ void MainCanvasManager::HideDefeatUI() {
     m_DefeatDialogueCoro.Stop();
     defeatUI->SetActive(false);
     cardDeckCanvasGroup->SetOpacity(1);
+    Widget::Of(Mana::Instance().Object())->opacity = 1;
     SetCardDeckBlockRaycasts(true);
     coinCanvasSorting->ResetSorting();
     CameraManager::Instance().SetEffect(false);

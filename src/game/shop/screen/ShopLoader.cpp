@@ -332,10 +332,11 @@ void ShopLoader::OpenHeroPackage(std::string_view category, ShopConfirmPanelHero
 
 void ShopLoader::ScrollToTarget() {
     m_ScrollCoro.Stop();
+    // Each list is reached with its section, so that its heading shows above it.
     if (targetVerticalNormalizedPositionToRodad) {
         m_ScrollCoro = StartRoutine(ScrollCoro(rodadProductListTransform->Parent(), true));
     } else if (targetVerticalNormalizedPositionToAutoClick) {
-        m_ScrollCoro = StartRoutine(ScrollCoro(autoClickListTransform, false));
+        m_ScrollCoro = StartRoutine(ScrollCoro(autoClickListTransform->Parent(), false));
     }
 }
 
