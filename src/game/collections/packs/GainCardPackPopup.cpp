@@ -184,22 +184,8 @@ void GainCardPackPopup::OnClickCard(GainCard* card) {
     if (found == m_GainCardList.end()) return;
     const int index = static_cast<int>(found - m_GainCardList.begin());
     const bool wasCentred = IsCenter(index);
-    // A second tap on the card just turned means "show me the next one", the first a player tries.
-    if (wasCentred && card->isOpened) {
-        const int next = nextFaceDown(index);
-        if (next >= 0) GotoIndex(next);
-        return;
-    }
     GotoIndex(index);
     if (!card->isOpened && wasCentred) OnCardOpen(*card);
-}
-
-int GainCardPackPopup::nextFaceDown(int from) const {
-    for (int step = 1; step < cardCount(); ++step) {
-        const int index = (from + step) % cardCount();
-        if (!cardAt(index)->isOpened) return index;
-    }
-    return -1;
 }
 
 void GainCardPackPopup::OnCardOpen(GainCard& card) {

@@ -57,8 +57,6 @@ public:
     int openCardCount() const { return m_OpenCardCount; }
     int cardCount() const { return static_cast<int>(m_GainCardList.size()); }
     GainCard* cardAt(int index) const;
-    /// The first card still face down after this one in the row, going round; -1 once all are turned.
-    int nextFaceDown(int from) const;
 
     COMPONENT(GainCardPackPopup, BasePopup,
               FIELDS(cardPackImage, cardPackOpenImage, cardPackAnimator, cardPackButton, cardPackOpenText,
