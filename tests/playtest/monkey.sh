@@ -23,9 +23,8 @@ harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monke
 # A counter that changes with no operation on the wallet.
 harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 7
 
-# The game moves on without the stage while the title monster waits for its challenge, and a balance as large as this
-# save's does not change in its last digit with a hit. Seed 7 plays on so for five minutes, with the battle buying and
-# killing wave after wave, and must not be called stalled.
+# A rich late game: a balance as large as this save's does not change in its last digit with a hit, and counters,
+# prices and rewards run to a hundred and forty digits. Eight minutes of careless play must find no harm in it.
 if ! output=$("$playtest" --seed 7 --shots "$scratch" -e 'start save tests/saves/moon_stage.json; monkey 8m' 2>&1); then
     printf 'The monkey found harm in a rich game that plays on:\n%s\n' "$output" | tail -20
     exit 1
