@@ -17,11 +17,11 @@ harmed() {
 battle='start save tests/saves/tokyo_boss.json; include tests/play/enter.steps; until enemy.hittable within 20'
 harmed 'spinner has been up' "$battle; call GlobalUI.ShowCommonLoadingUI; monkey 1m"
 harmed 'stalled' 'start scene Gallery; monkey 6m'
-# Seed 7 stays in the battle long enough for the next two: a restart, or a trip to another scene and back, rightly
+# These seeds stay in the battle long enough for the next two: a restart, or a trip to another scene and back, rightly
 # ends a pause and writes the counters afresh.
-harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m" 7
+harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m" 1
 # A counter that changes with no operation on the wallet.
-harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 7
+harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 3
 
 # A rich late game: a balance as large as this save's does not change in its last digit with a hit, and counters,
 # prices and rewards run to a hundred and forty digits. Eight minutes of careless play must find no harm in it.
