@@ -17,15 +17,14 @@ harmed() {
 battle='start save tests/saves/tokyo_boss.json; include tests/play/enter.steps; until enemy.hittable within 20'
 harmed 'spinner has been up' "$battle; call GlobalUI.ShowCommonLoadingUI; monkey 1m"
 harmed 'stalled' 'start scene Gallery; monkey 6m'
-# Seed 7 stays in the battle long enough for the next two: a restart, or a trip to another scene and back, rightly
+# These seeds stay in the battle long enough for the next two: a restart, or a trip to another scene and back, rightly
 # ends a pause and writes the counters afresh.
-harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m" 7
+harmed 'nothing on screen to hold it' "$battle; call TimeManager.PauseAll; monkey 2m" 1
 # A counter that changes with no operation on the wallet.
-harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 7
+harmed 'the ledger: RodadCounter/rodadText has shown 98765' "$battle; call RodadCounter/rodadText.SetText 98765; monkey 1m" 3
 
-# The game moves on without the stage while the title monster waits for its challenge, and a balance as large as this
-# save's does not change in its last digit with a hit. Seed 7 plays on so for five minutes, with the battle buying and
-# killing wave after wave, and must not be called stalled.
+# A rich late game: a balance as large as this save's does not change in its last digit with a hit, and counters,
+# prices and rewards run to a hundred and forty digits. Eight minutes of careless play must find no harm in it.
 if ! output=$("$playtest" --seed 7 --shots "$scratch" -e 'start save tests/saves/moon_stage.json; monkey 8m' 2>&1); then
     printf 'The monkey found harm in a rich game that plays on:\n%s\n' "$output" | tail -20
     exit 1

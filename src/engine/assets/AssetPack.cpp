@@ -82,5 +82,6 @@ std::string AssetPack::Read(const std::string& path) const {
 
 void AssetPack::DropLoaded() {
     m_Loaded.clear();
+    m_Used.clear();
     m_ParsedFiles.clear();
 }

@@ -16,6 +16,11 @@ class AssetPack;
 template <class T>
 using Asset = std::shared_ptr<const T>;
 
+/// An asset class with `static constexpr bool k_DroppedWhenUnused = true` is cheap to load again and dear to keep, so
+/// its pack keeps it only while something else holds it: a sound of a scene left behind goes with the scene.
+template <class T>
+concept DroppedWhenUnused = requires { requires T::k_DroppedWhenUnused; };
+
 /// One line of a pack's index.
 struct AssetEntry {
     std::string kind, name;
@@ -48,9 +53,17 @@ public:
     Asset<T> Find(std::string_view name) {
         const AssetEntry* entry = FindEntry(T::k_Kind, name);
         if (!entry) return nullptr;
-        std::shared_ptr<const void>& loaded = m_Loaded[entry];
-        if (!loaded) loaded = T::Load(*entry);
-        return std::static_pointer_cast<const T>(loaded);
+        if constexpr (DroppedWhenUnused<T>) {
+            std::weak_ptr<const void>& used = m_Used[entry];
+            if (const std::shared_ptr<const void> alive = used.lock()) return std::static_pointer_cast<const T>(alive);
+            Asset<T> loaded = T::Load(*entry);
+            used = loaded;
+            return loaded;
+        } else {
+            std::shared_ptr<const void>& loaded = m_Loaded[entry];
+            if (!loaded) loaded = T::Load(*entry);
+            return std::static_pointer_cast<const T>(loaded);
+        }
     }
 
     /// Lets the entries that share a file share its parsed form.
@@ -70,6 +83,7 @@ private:
     std::map<std::string, std::string> m_MemoryFiles;
     std::map<std::string, EntriesByName, std::less<>> m_Entries;
     std::map<const AssetEntry*, std::shared_ptr<const void>> m_Loaded;
+    std::map<const AssetEntry*, std::weak_ptr<const void>> m_Used;
     std::map<std::string, std::shared_ptr<const void>> m_ParsedFiles;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,9 +20,12 @@ struct DialogueSoundDeck {
     void LoadKeys();
 };
 
-/// The loaded voices by text id.
+/// The loaded voices by text id. With a loader, a text's voice is loaded when it is first asked for, and only the last
+/// text's is kept: the lines of every dialogue in the game would otherwise be held from the title on.
 struct DialogueSoundDic {
     std::map<std::string, DialogueElement, std::less<>> dic;
+    /// The clips of a text in the current language, none when it is not voiced.
+    std::function<DialogueElement(std::string_view key)> loader;
     /// The next page of each text that is played in turn.
     std::map<std::string, size_t, std::less<>> idxDic;
 
@@ -29,4 +33,8 @@ struct DialogueSoundDic {
     Asset<SoundClip> GetDialogSound(std::string_view key, int idx);
     /// The key's clips in turn, round and round.
     Asset<SoundClip> GetDialogSound(std::string_view key);
+
+private:
+    /// Null when the text has no voice.
+    const DialogueElement* Find(std::string_view key);
 };

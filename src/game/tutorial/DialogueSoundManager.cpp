@@ -16,16 +16,17 @@ void DialogueSoundManager::LoadSoundData() {
     DropPlaysOn(*audioSource);
     m_SoundsAudioDict.clear();
     dialogues = {};
-    const std::string_view language = EnumName(LanguageUtils::GetLanguage());
-    const std::string bundle = prefix + ToLower(language);
-    for (const std::string& key : dialogueDeck.DialogueKeys) {
+    const std::string language(EnumName(LanguageUtils::GetLanguage()));
+    // Each line's voice is read from the language's bundle when the line is spoken.
+    dialogues.loader = [this, bundle = prefix + ToLower(language), language](std::string_view key) {
         DialogueElement element;
+        if (std::ranges::find(dialogueDeck.DialogueKeys, key) == dialogueDeck.DialogueKeys.end()) return element;
         while (auto clip = AssetBundleLoader::LoadAsset<SoundClip>(
                    bundle, fmt::format("{}/{}/{}", key, language, element.Sources.size()))) {
             element.Sources.push_back(std::move(clip));
         }
-        if (!element.Sources.empty()) dialogues.dic.emplace(key, std::move(element));
-    }
+        return element;
+    };
 }
 
 int DialogueSoundManager::PlaySound(const Asset<SoundClip>& clip, float volume, bool loop,

@@ -19,7 +19,7 @@ public:
     std::string nextDialTextId;
 
     void Init();
-    /// Takes the clips from the current language's bundle, which must be loaded.
+    /// Speaks from the current language's bundle, which must be loaded, reading each line's clips as it comes.
     void LoadSoundData();
 
     /// A page of `nextDialTextId`.

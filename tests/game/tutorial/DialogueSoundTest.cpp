@@ -42,6 +42,25 @@ TEST_F(DialogueSoundTest, ClipsAreChosenByPageOrInTurn) {
     }
 }
 
+TEST_F(DialogueSoundTest, ALoaderReadsALineWhenItIsSpokenAndKeepsOnlyTheLastLine) {
+    std::vector<std::string> asked;
+    Voice().dialogues.dic.clear();
+    Voice().dialogues.loader = [&asked](std::string_view key) {
+        asked.emplace_back(key);
+        DialogueElement element;
+        if (key != "Silent") element.Sources.push_back(std::make_shared<SoundClip>(std::string(key), 1.0f));
+        return element;
+    };
+    EXPECT_TRUE(Voice().dialogues.dic.empty());
+    EXPECT_EQ(Voice().FindDirectSoundclip("First", 0)->name, "First");
+    EXPECT_EQ(Voice().FindSoundclip("First")->name, "First");
+    EXPECT_EQ(Voice().FindDirectSoundclip("Silent", 0), nullptr);
+    EXPECT_EQ(Voice().FindSoundclip("Second")->name, "Second");
+    EXPECT_EQ(asked, (std::vector<std::string>{"First", "Silent", "Second"}));
+    EXPECT_EQ(Voice().dialogues.dic.size(), 1u);
+    EXPECT_TRUE(Voice().dialogues.dic.contains("Second"));
+}
+
 TEST_F(DialogueSoundTest, ALineStartsMutedWhileTheSoundsAreOffAndTheVoiceHasAMuteOfItsOwn) {
     SoundManager::SetMuteSounds(true);
     Voice().DirectPlaySound("Line", 0);

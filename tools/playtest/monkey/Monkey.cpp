@@ -6,7 +6,7 @@
 
 #include "engine/render/View.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
 #include "game/state/SaveData.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Objects.h"
@@ -20,8 +20,11 @@ constexpr std::string_view k_Moves = "monkey.moves";
 constexpr std::string_view k_ProgressAt = "monkey.progressAt";
 constexpr std::string_view k_Screens = "monkey.screens";
 constexpr std::string_view k_Counters = "monkey.counters";
+constexpr std::string_view k_Curiosity = "monkey.curiosity";
 
 constexpr size_t k_RecentMoves = 12;
+/// How much likelier a tap on a control is while one never tapped is within reach.
+constexpr double k_Curious = 10;
 constexpr double k_LongestHold = 3;
 /// The pauses on the way to a screen, after each tap or while the next cannot be made yet.
 constexpr int k_LongestWay = 8;
@@ -62,7 +65,8 @@ Monkey::Monkey(Playthrough& play)
       m_Moves(static_cast<std::int64_t>(CarriedOver(play, k_Moves))),
       m_Watchdog(CarriedOver(play, k_ProgressAt)),
       m_Ledger(play, CarriedText(play, k_Counters)),
-      m_Tour(CarriedText(play, k_Screens)) {}
+      m_Tour(CarriedText(play, k_Screens)),
+      m_Curiosity(CarriedText(play, k_Curiosity)) {}
 
 void Monkey::Play(double seconds) {
     try {
@@ -72,19 +76,22 @@ void Monkey::Play(double seconds) {
             if (World::IsQuitRequested()) Relaunch("restart");
             m_Watchdog.Observe(Now());
             m_Ledger.Observe();
+            m_Curiosity.NoteShown();
             if (Now() >= m_NextLook) {
                 m_NextLook = Now() + k_LookPeriod;
                 m_Ledger.WatchCounters();
                 m_Tour.Look(Now());
+                m_Curiosity.Look();
             }
         }
         m_Ledger.Finish();
+        m_Curiosity.Finish();
         m_Tour.Finish(Now());
     } catch (const std::exception& exception) {
         Fail("after {} of play and {} moves, the last of them {}:\n  {}", AsClock(Now()), m_Moves, Recent(),
              exception.what());
     }
-    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt, k_Screens, k_Counters}) {
+    for (const std::string_view key : {k_Seconds, k_Moves, k_ProgressAt, k_Screens, k_Counters, k_Curiosity}) {
         m_Play.carried.remembered.erase(std::string(key));
     }
     fmt::print("The monkey made {} moves in {} of play{}.\n", m_Moves, AsClock(Now()),
@@ -99,11 +106,16 @@ void Monkey::MakeMove() {
     // Each move draws from a stream of its own, so that a restarted process goes on where the last one stopped.
     m_Random = Random((m_Play.seed() << 32) ^ static_cast<std::uint64_t>(m_Moves));
     ++m_Moves;
+    // Something on screen never tapped draws the careless finger before the bot can lead it away.
+    FindReachable();
+    const auto weightOf = [this](const Kind& kind) {
+        return kind.move == &Monkey::TapSomething && m_IsAnyUntried ? kind.weight * k_Curious : kind.weight;
+    };
     double total = 0;
-    for (const Kind& kind : k_Kinds) total += kind.weight;
+    for (const Kind& kind : k_Kinds) total += weightOf(kind);
     double pick = m_Random.Range(0.0f, 1.0f) * total;
     for (const Kind& kind : k_Kinds) {
-        pick -= kind.weight;
+        pick -= weightOf(kind);
         if (pick < 0) return (this->*kind.move)();
     }
 }
@@ -139,16 +151,34 @@ void Monkey::AwaitEventWindow() {
     Do(fmt::format("clock on {:.0f}", wait + m_Random.Range(1.0f, 3600.0f)));
 }
 
-void Monkey::TapSomething() {
-    std::vector<std::pair<Vec2, const SceneObject*>> buttons;
-    for (const Ref<Button>& button : World::FindAll<Button>()) {
-        const std::optional<Vec2> point = Objects::ReachOf(button->Object()).point;
-        if (point) buttons.emplace_back(*point, &button->Object());
+void Monkey::FindReachable() {
+    m_Reachable.clear();
+    m_IsAnyUntried = false;
+    for (const Ref<Control>& control : World::FindAll<Control>()) {
+        const std::optional<Vec2> point = Objects::ReachOf(control->Object()).point;
+        if (!point) continue;
+        m_Reachable.push_back({*point, &control->Object(), m_Curiosity.WeightOf(control->Object())});
+        m_IsAnyUntried = m_IsAnyUntried || m_Curiosity.IsUntried(control->Object());
     }
-    if (buttons.empty()) return TapAnywhere();
-    const auto [spot, button] = m_Random.Pick(buttons);
-    Note(fmt::format("a tap on {}", button->Name()));
-    m_Finger.Tap(spot);
+}
+
+void Monkey::TapSomething() {
+    if (m_Reachable.empty()) return TapAnywhere();
+    // The controls tapped least are the likeliest: whatever lies behind them has been seen least.
+    double total = 0;
+    for (const Reachable& reachable : m_Reachable) total += reachable.weight;
+    double pick = m_Random.Range(0.0f, 1.0f) * total;
+    const Reachable* chosen = &m_Reachable.back();
+    for (const Reachable& reachable : m_Reachable) {
+        pick -= reachable.weight;
+        if (pick < 0) {
+            chosen = &reachable;
+            break;
+        }
+    }
+    Note(fmt::format("a tap on {}", chosen->control->Name()));
+    m_Curiosity.Tapped(*chosen->control);
+    m_Finger.Tap(chosen->spot);
 }
 
 void Monkey::TapAnywhere() {
@@ -206,6 +236,7 @@ void Monkey::Relaunch(const std::string& command) {
     carried[std::string(k_ProgressAt)] = fmt::format("{}", m_Watchdog.progressAt());
     carried[std::string(k_Screens)] = m_Tour.Carried();
     carried[std::string(k_Counters)] = m_Ledger.Carried();
+    carried[std::string(k_Curiosity)] = m_Curiosity.Carried();
     --m_Play.carried.nextLine;
     Do(command);
     Fail("the game did not restart");

@@ -7,6 +7,7 @@
 #include "engine/os/Random.h"
 #include "tools/playtest/Finger.h"
 #include "tools/playtest/bot/Bot.h"
+#include "tools/playtest/monkey/Curiosity.h"
 #include "tools/playtest/monkey/Ledger.h"
 #include "tools/playtest/monkey/Tour.h"
 #include "tools/playtest/monkey/Watchdog.h"
@@ -35,6 +36,8 @@ private:
     void Wander();
     /// Sets the clock into the UFO event's next window, as a player who waits for the event, when it is near enough.
     void AwaitEventWindow();
+    /// The controls that a tap could reach now, for this move.
+    void FindReachable();
     void TapSomething();
     void TapAnywhere();
     void Swipe();
@@ -69,6 +72,14 @@ private:
     Watchdog m_Watchdog{0};
     Ledger m_Ledger;
     Tour m_Tour;
+    Curiosity m_Curiosity;
+    struct Reachable {
+        Vec2 spot;
+        const SceneObject* control;
+        double weight;
+    };
+    std::vector<Reachable> m_Reachable;
+    bool m_IsAnyUntried = false;
     double m_NextLook = 0;
     std::deque<std::string> m_Recent;
 };
