@@ -17,8 +17,10 @@ void TutorialIndicatorGroup::PointAt(Vec2 position, bool flipArrow, std::string_
     if (dim) Widget::Of(*dim)->opacity = dims ? 1 : 0;
     // An arrow with no room on its side of the control, as over a close button at the top, points from the other.
     const Rect screen = Widget::Of(Object())->ScreenRect();
-    if (!flipArrow && position.y + k_ArrowReach > screen.max.y) flipArrow = true;
-    else if (flipArrow && position.y - k_ArrowReach < screen.min.y) flipArrow = false;
+    if (!flipArrow && position.y + k_ArrowReach > screen.max.y)
+        flipArrow = true;
+    else if (flipArrow && position.y - k_ArrowReach < screen.min.y)
+        flipArrow = false;
     indicator->SetPosition(position);
     indicator->SetLocalRotation(flipArrow ? 180 : 0);
     indicator->SetSiblingIndex(Object().ChildCount());
