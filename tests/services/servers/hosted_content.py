@@ -17,11 +17,11 @@ SHIPPED = Path("build/content/AssetBundles/Linux")
 VERSION = ".".join(Path("content/BuildVersion-AOS.txt").read_text().split("|")[:3])
 BASE = f"/game/{VERSION}/AssetBundles/Linux/"
 
-# Frames run far faster than a download, so the waits are long in game time.
+# Frames run far faster than a download, the more so in an optimised build, so the waits are long in game time.
 TAP = "until tappable StartButton; tap StartButton"
-ENTER = f"{TAP}; until scene == InGame within 3000; expect hidden commonNoticePopup"
-FINISH_DOWNLOADS = "until not bundles.downloading within 3000"
-BACK_TO_TITLE = ("until tappable commonNoticePopup/okButton within 3000; expect scene == Title; "
+ENTER = f"{TAP}; until scene == InGame within 30000; expect hidden commonNoticePopup"
+FINISH_DOWNLOADS = "until not bundles.downloading within 30000"
+BACK_TO_TITLE = ("until tappable commonNoticePopup/okButton within 30000; expect scene == Title; "
                  "tap commonNoticePopup/okButton; until scene == Empty; until tappable StartButton")
 
 
@@ -134,8 +134,8 @@ class HostedContentTest(unittest.TestCase):
         self.assertEqual(self.cached("extra"), [self.hosted("extra")])
 
     def test_foreground_download_ends_before_the_battle_begins(self):
-        self.play(f"{TAP}; until bundles.downloading within 3000; {FINISH_DOWNLOADS}; expect scene == Title; "
-                  "until scene == InGame within 3000", forced=True)
+        self.play(f"{TAP}; until bundles.downloading within 30000; {FINISH_DOWNLOADS}; expect scene == Title; "
+                  "until scene == InGame within 30000", forced=True)
         self.assertEqual(self.cached("extra"), [self.hosted("extra")])
 
     def test_spoilt_tables_never_enter_the_cache_and_lead_back_to_the_title(self):
@@ -151,12 +151,12 @@ class HostedContentTest(unittest.TestCase):
     def test_tables_that_cannot_be_read_lead_back_to_the_title_with_their_own_notice(self):
         self.server.bundles["gamedata"] = with_cell(self.server.bundles["gamedata"], "Constants",
                                                     b"Sequence_StagePerBoss\t10", b"Sequence_StagePerBoss\tten")
-        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 3000; expect hidden commonLoadingUI; "
+        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 30000; expect hidden commonLoadingUI; "
                   'expect text commonNoticePopup/descText contains "data could"; ' + BACK_TO_TITLE)
 
     def test_a_spoilt_bundle_stops_a_foreground_download_and_is_retried_in_the_background(self):
         self.server.spoilers["extra"] = lambda data: data[:-1] + b"!"
-        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 3000; "
+        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 30000; "
                   'expect text commonNoticePopup/descText contains "arrived damaged"; ' + BACK_TO_TITLE, forced=True)
         self.assertEqual(self.cached("extra"), [])
 
@@ -166,7 +166,7 @@ class HostedContentTest(unittest.TestCase):
 
     def test_a_host_that_never_stops_sending_fails_the_bundle_and_not_the_game(self):
         self.server.endless = {"extra"}
-        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 3000; "
+        self.play(f"{TAP}; until tappable commonNoticePopup/okButton within 30000; "
                   'expect text commonNoticePopup/descText contains "connect"; ' + BACK_TO_TITLE, forced=True)
         self.assertEqual(self.cached("extra"), [])
         self.server.endless = set()
