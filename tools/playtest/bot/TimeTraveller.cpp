@@ -132,12 +132,14 @@ bool TimeTraveller::IsAtTheEnd() {
 bool TimeTraveller::IsWorthLevelling(const std::string& artifactID) {
     const std::optional<std::string> cheapest = WantsLevel();
     if (!cheapest) return false;
-    const ArtifactSave& shown = *Save().GetArtifacts().at(artifactID);
+    // The artifact on show may have been destroyed while its page stayed open.
+    const std::shared_ptr<ArtifactSave> shown = Save().GetArtifact(artifactID);
+    if (!shown) return false;
     const double factor = GameData::Constant(MetaData::k_ConstantID_ArtifactLevelUpFactor);
     const double bound =
         static_cast<double>(Save().GetArtifacts().at(*cheapest)->levelUpCost()) * std::pow(factor, k_LevelsInABatch);
-    return !shown.isMaxLevel() && Save().timeShard() >= shown.levelUpCost() &&
-           static_cast<double>(shown.levelUpCost()) <= bound;
+    return !shown->isMaxLevel() && Save().timeShard() >= shown->levelUpCost() &&
+           static_cast<double>(shown->levelUpCost()) <= bound;
 }
 
 std::optional<std::string> TimeTraveller::WantsLevel() {
