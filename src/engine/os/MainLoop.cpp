@@ -64,6 +64,9 @@ void MainLoop::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void MainLoop::HandleWindow(int change) {
+    // A click that comes in the same batch of events as a resize is placed by the window's new size, so the view's
+    // margins must be the new ones too, not those of the last frame.
+    if (change == SDL_WINDOWEVENT_SIZE_CHANGED) m_Window.UpdateView();
     const bool goes = change == SDL_WINDOWEVENT_MINIMIZED;
     const bool returns = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
     if (goes && !World::IsPaused()) {
